@@ -1,0 +1,32 @@
+# Third-party libraries, all from Debian's packages. The web build takes only
+# header-only libraries from here; platform code for the web lives in its own backend.
+find_package(nlohmann_json 3 QUIET)
+if(NOT nlohmann_json_FOUND)
+  add_library(nlohmann_json INTERFACE)
+  add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
+  target_include_directories(nlohmann_json SYSTEM INTERFACE /usr/include)
+endif()
+
+if(NOT EMSCRIPTEN)
+  find_package(Threads REQUIRED)
+  find_package(SQLite3 REQUIRED)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
+  if(QX_BUILD_TESTS)
+    find_package(GTest REQUIRED)
+  endif()
+  if(QX_BUILD_BENCH)
+    find_package(benchmark REQUIRED)
+  endif()
+endif()
+
+# cpp-httplib is header-only in Debian (/usr/include/httplib.h).
+add_library(qx_httplib INTERFACE)
+if(NOT EMSCRIPTEN)
+  target_link_libraries(qx_httplib INTERFACE Threads::Threads)
+endif()
+
+# stb (image decode/encode, inflate) is header-only in Debian (/usr/include/stb).
+add_library(qx_stb INTERFACE)
+target_include_directories(qx_stb SYSTEM INTERFACE /usr/include/stb)

@@ -1,0 +1,7 @@
+# Warnings for our own targets: qx_target_warnings(<target>)
+function(qx_target_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
+  endif()
+endfunction()
