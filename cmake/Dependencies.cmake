@@ -1,10 +1,16 @@
 # Third-party libraries, all from Debian's packages. The web build takes only
 # header-only libraries from here; platform code for the web lives in its own backend.
-find_package(nlohmann_json 3 QUIET)
-if(NOT nlohmann_json_FOUND)
+if(EMSCRIPTEN)
+  # Debian's headers sit in /usr/include beside glibc's, which the web build must
+  # not see: expose only the nlohmann folder through a folder of its own.
+  set(QX_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
+  file(MAKE_DIRECTORY ${QX_WEB_INCLUDE})
+  file(CREATE_LINK /usr/include/nlohmann ${QX_WEB_INCLUDE}/nlohmann SYMBOLIC)
   add_library(nlohmann_json INTERFACE)
   add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
-  target_include_directories(nlohmann_json SYSTEM INTERFACE /usr/include)
+  target_include_directories(nlohmann_json SYSTEM INTERFACE ${QX_WEB_INCLUDE})
+else()
+  find_package(nlohmann_json 3 REQUIRED)
 endif()
 
 if(NOT EMSCRIPTEN)
