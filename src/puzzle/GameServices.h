@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "puzzle/LevelDef.h"
+
+namespace qx {
+
+// What a game needs from the rest of the client: the user's values and the
+// operations of user state, content, server, adverts, analytics, tutorial and
+// scene navigation. Every callback may be left empty; an empty one does
+// nothing (or answers the neutral value noted beside it).
+struct GameServices {
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    // User state, read when the game starts and when a set is made.
+    int currPuzzleLevel = LevelDef::kRankingKey;
+    int placePuzzleLevel = 1;
+    int failCount = 0;   // 0..5
+    int highScore = 0;   // personal best; the wiring keeps it current
+    bool toDoTutorial = false;
+    float screenRatio = 7;  // the screen scale's ratio
+
+    // Content: the level of a key. Empty, or answering false: built-in levels only.
+    std::function<bool(int key, LevelDef& out)> findLevel;
+
+    std::function<void(const LevelDef&, TimePoint startTime)> onPuzzleClear;
+    std::function<void(int score)> checkHighScore;
+    std::function<void(int typeNum, TimePoint startTime)> updatePuzzleModeTime;
+    // Saves the user record, then runs the action. Empty: the action runs at once.
+    std::function<void(std::function<void()> action)> waitForSave;
+    std::function<void()> saveTotalUserInfo;
+
+    std::function<void(int)> loadRewardedAd;
+    std::function<void()> loadInterstitialAd;
+    std::function<bool()> rewardedAdReady;  // empty: no advert is ready
+
+    std::function<void(const std::string& name, const std::string& parameter, int value)>
+        logAnalyticsEvent;
+
+    // Creates the tutorial controller and calls its InitTutorial.
+    std::function<void()> startTutorial;
+    // The tutorial controller's step counter. Empty: the game keeps its own.
+    std::function<int()> getTutorialPutBlock;
+    std::function<void(int)> setTutorialPutBlock;
+
+    std::function<void()> loadScene_puzzle_rank;
+    std::function<void(bool)> setMultiTouchEnabled;
+
+    // Uniform integer in min..max, both included. Empty: a seeded engine of the game.
+    std::function<int(int min, int max)> randomRange;
+    // Empty: the system clock.
+    std::function<TimePoint()> now;
+};
+
+}  // namespace qx
