@@ -90,6 +90,9 @@ public:
     bool CanPlayContinue();
     void ResetToPlayContinue();
     int MakeRandomTarget();
+    // A painted piece of the order at slot `slot`'s start position; null for an
+    // id without a shape. The caller decides which slot holds it.
+    BlockBehavior* MakeBlock(const PieceOrder& order, int slot);
 
     // The tutorial step (the tutorial controller's putBlock).
     int TutorialStep() const;
@@ -107,7 +110,6 @@ protected:
 private:
     engine::Routine GetNewBlocksRoutine(int customDifficulty);
     engine::Routine CheckGameClearRoutine();
-    BlockBehavior* MakeBlock(const PieceOrder& order, int slot);
     void PaintNewBlock(BlockBehavior& block, const PieceOrder& order);
     void ClearSlot(int slot);
     void SetTutorialStep(int step);
@@ -121,7 +123,6 @@ private:
     int comboCount_ = 0;
     int currScore_ = 0;
     int tutorialPutBlock_ = 0;
-    bool started_ = false;
     engine::RoutineHandle endCheck_;
     engine::RoutineHandle newBlocks_;
     std::mt19937 rng_{std::random_device{}()};
