@@ -57,7 +57,7 @@ TEST_F(BoardRulesTest, PartlyBlockedPieceNeverJoinsTheHoverSetInFull) {
     EXPECT_FALSE(board->CanPlaceBlockOnMap());
     EXPECT_EQ(board->mapBlocks[9]->sr_block.color.a, 1.0f);  // never a preview
     piece->state = 0;
-    runtime.Step(1.0f / 60);
+    runtime->Step(1.0f / 60);
     EXPECT_EQ(board->GetMapState(0, 0), 3);  // still hovering, not dropped
     EXPECT_FALSE(piece->gameObject().isDestroyPending());
 
@@ -141,10 +141,10 @@ TEST_F(BoardRulesTest, DroppedCellsTakeThePieceLookAndBounce) {
 
     // 0.9 of the size after 0.05 s, back to full after 0.025 s more.
     const float frame = 0.025f;
-    runtime.Step(frame);
-    runtime.Step(frame);
+    runtime->Step(frame);
+    runtime->Step(frame);
     EXPECT_NEAR(plainCell->transform().localScale.x, 0.9f, 1e-5);
-    runtime.Step(frame);
+    runtime->Step(frame);
     EXPECT_NEAR(plainCell->transform().localScale.x, 1.0f, 1e-5);
     EXPECT_FALSE(plainCell->isPlayingPlaceAnimation());
 }
@@ -182,7 +182,7 @@ TEST_F(BoardRulesTest, PreviewsWhileHeldAndLightsThePieceCellsOnLines) {
     BlockBehavior* piece = BlockBehavior::Create(2, {}, false);
     piece->PaintBlock(5);
     ASSERT_TRUE(DropDriver::Hover(*board, *piece, 0, 0).ok);
-    runtime.Step(1.0f / 60);  // still held: previews only
+    runtime->Step(1.0f / 60);  // still held: previews only
 
     MapBlock* hovered = board->mapBlocks[0];
     EXPECT_EQ(hovered->sr_block.sprite, 13);  // placement preview, then clear preview
@@ -199,7 +199,7 @@ TEST_F(BoardRulesTest, PreviewsWhileHeldAndLightsThePieceCellsOnLines) {
     EXPECT_TRUE(board->canLineClear);
 
     DropDriver::Release(*piece);
-    runtime.Step(1.0f / 60);
+    runtime->Step(1.0f / 60);
     EXPECT_EQ(board->mapBlocks[2]->target, -1);  // the row went
     EXPECT_EQ(board->GetMapState(0, 0), 0);
 }

@@ -41,7 +41,12 @@ public:
 // A fresh engine, hub and board for every test.
 class BoardFixture : public ::testing::Test {
 protected:
-    BoardFixture() {
+    BoardFixture() { Fresh(); }
+
+    // A new engine, hub and board (for tables of whole games).
+    void Fresh() {
+        runtime.reset();
+        runtime = std::make_unique<engine::Runtime>();
         EventHandler::ResetForTest();
         GameScript::ResetForTest();
         board = BoardBuilder::Build();
@@ -85,11 +90,11 @@ protected:
         board->IsLineClear(lines);
         lastLines = lines;
         DropDriver::Release(piece);
-        runtime.Step(1.0f / 60);
+        runtime->Step(1.0f / 60);
         return result;
     }
 
-    engine::Runtime runtime;
+    std::unique_ptr<engine::Runtime> runtime;
     MapBehavior* board = nullptr;
     std::vector<int> lastLines;
 };
@@ -115,7 +120,7 @@ protected:
         game = object->AddComponent<GameScript>();
         game->mapScript = board;
         game->Configure(std::move(services), std::move(owned));
-        runtime.Step(1.0f / 60);  // Start: the game sets itself up
+        runtime->Step(1.0f / 60);  // Start: the game sets itself up
         Settle();
     }
 
@@ -141,7 +146,7 @@ protected:
 
     // Runs frames until the rules have nothing pending.
     void Settle() {
-        for (int i = 0; i < 1000 && game->HasPendingWork(); ++i) runtime.Step(1.0f / 60);
+        for (int i = 0; i < 1000 && game->HasPendingWork(); ++i) runtime->Step(1.0f / 60);
     }
 
     std::vector<PieceSet> sets;  // what the source hands out, set before StartGame
