@@ -96,10 +96,12 @@ void GameScript::ScoreUp(int amount) {
 }
 
 void GameScript::GoalUp(int goalNum, int amount) {
-    // A goal list shorter than the goal it would count has nothing to advance.
-    if (goalNum < 0 || goalNum >= static_cast<int>(goalCounter[0].size())) return;
-    goalCounter[0][goalNum] += amount;
-    EventHandler::Get().onGoalUp.Raise(goalNum);
+    // A goal list shorter than the goal it would count has nothing to advance,
+    // but the drop still needs its end check, or a lost game would never end.
+    if (goalNum >= 0 && goalNum < static_cast<int>(goalCounter[0].size())) {
+        goalCounter[0][goalNum] += amount;
+        EventHandler::Get().onGoalUp.Raise(goalNum);
+    }
     CheckGameClear();
 }
 

@@ -169,26 +169,31 @@ TEST_F(GameRulesTest, StageDifficultyFollowsProgressLevelAndFailCount) {
 }
 
 TEST_F(GameRulesTest, GameOverWaitsForTheNewSetAndThenFindsNothingFits) {
-    Listen();
     // Two empty cells per row and column, so single cells never complete a line.
     std::string map;
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c)
             if (c != r && c != (r + 1) % 8) map += std::to_string(r * 8 + c) + ":11,";
-    sets = {PieceSet(3, PieceOrder{1, 1, std::nullopt, true}),
-            PieceSet(3, PieceOrder{10, 2, std::nullopt, true})};
-    StartGame(LevelDef::FromStrings(9999, 99, map, "0"));
-    source->framesPerSet = 5;
-    ASSERT_TRUE(DropPiece(*game->HeldBlocks()[0], 0, 0).ok);
-    ASSERT_TRUE(DropPiece(*game->HeldBlocks()[0], 1, 1).ok);
-    ASSERT_TRUE(DropPiece(*game->HeldBlocks()[0], 2, 2).ok);
-    EXPECT_TRUE(game->isCreatingBlocks);
-    for (int i = 0; i < 4; ++i) runtime->Step(1.0f / 60);
-    EXPECT_TRUE(fails.empty()) << "no verdict while the set is being made";
-    Settle();
-    EXPECT_EQ(game->HeldBlocks().size(), 3u);
-    EXPECT_EQ(fails, std::vector<bool>{false});
-    for (BlockBehavior* piece : game->HeldBlocks()) EXPECT_FALSE(piece->acceptsTouches);
+    // An empty goal list has no score counter, yet the loss must still be found.
+    for (const char* goal : {"0", ""}) {
+        Fresh();
+        Listen();
+        fails.clear();
+        sets = {PieceSet(3, PieceOrder{1, 1, std::nullopt, true}),
+                PieceSet(3, PieceOrder{10, 2, std::nullopt, true})};
+        StartGame(LevelDef::FromStrings(9999, 99, map, goal));
+        source->framesPerSet = 5;
+        ASSERT_TRUE(DropPiece(*game->HeldBlocks()[0], 0, 0).ok);
+        ASSERT_TRUE(DropPiece(*game->HeldBlocks()[0], 1, 1).ok);
+        ASSERT_TRUE(DropPiece(*game->HeldBlocks()[0], 2, 2).ok);
+        EXPECT_TRUE(game->isCreatingBlocks);
+        for (int i = 0; i < 4; ++i) runtime->Step(1.0f / 60);
+        EXPECT_TRUE(fails.empty()) << "no verdict while the set is being made";
+        Settle();
+        EXPECT_EQ(game->HeldBlocks().size(), 3u);
+        EXPECT_EQ(fails, std::vector<bool>{false}) << "goal '" << goal << "'";
+        for (BlockBehavior* piece : game->HeldBlocks()) EXPECT_FALSE(piece->acceptsTouches);
+    }
 }
 
 TEST_F(GameRulesTest, ContinueIsOfferedAtMostOnceAndOnlyWithLuckAndAnAdvert) {
