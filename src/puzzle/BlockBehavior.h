@@ -19,7 +19,7 @@ class SoleBlock;
 // An offered piece: a group of cell objects, one per cell of its shape. This
 // holds what the rules read of a piece; pointer handling builds on `state`.
 class BlockBehavior : public engine::Component {
-public:
+  public:
     static constexpr int kSfxPutBlock = 22000004;
     static constexpr float kCellPitch = 1.0f;  // spacing of the cell objects
 
@@ -54,7 +54,7 @@ public:
     // The piece landed: it leaves the scene.
     void PlaceBlockOnMap();
 
-private:
+  private:
     std::vector<SoleBlock*> cells_;
 };
 

@@ -14,12 +14,11 @@ class MapBehavior;
 // reading order (cell 1 top left), for games that run without a scene layout
 // (tests, the headless runner). Each cell has its target icon child "Square".
 class BoardBuilder {
-public:
+  public:
     static constexpr float kDefaultCellPitch = 1.0f;
 
     static MapBehavior* Build(engine::GameObject* parent = nullptr,
-                              float cellPitch = kDefaultCellPitch,
-                              engine::Vec3 centre = {0, 0, 0});
+                              float cellPitch = kDefaultCellPitch, engine::Vec3 centre = {0, 0, 0});
 };
 
 }  // namespace qx

@@ -19,9 +19,12 @@ std::string Obstacle(const MapBehavior& board, int row, int col) {
     if (row < 0 || row >= board::kSize || col < 0 || col >= board::kSize)
         return CellText(row, col) + " is off the board";
     switch (board.GetMapState(row, col)) {
-        case board::kStateEmpty: return "";
-        case board::kStateLocked: return CellText(row, col) + " is locked";
-        default: return CellText(row, col) + " is filled";
+        case board::kStateEmpty:
+            return "";
+        case board::kStateLocked:
+            return CellText(row, col) + " is locked";
+        default:
+            return CellText(row, col) + " is filled";
     }
 }
 
@@ -32,8 +35,8 @@ DropDriver::Result DropDriver::Hover(MapBehavior& board, BlockBehavior& piece, i
     const auto& shape = piece.blockShape;
     if (cells.size() != shape.size() || shape.empty()) return {false, "the piece has no shape"};
     for (int v : shape) {
-        std::string obstacle = Obstacle(board, row + v / BlockShapes::kGridWidth,
-                                        col + v % BlockShapes::kGridWidth);
+        std::string obstacle =
+            Obstacle(board, row + v / BlockShapes::kGridWidth, col + v % BlockShapes::kGridWidth);
         if (!obstacle.empty()) return {false, obstacle};
     }
 
@@ -43,7 +46,8 @@ DropDriver::Result DropDriver::Hover(MapBehavior& board, BlockBehavior& piece, i
     for (size_t i = 0; i < shape.size(); ++i) {
         const int r = row + shape[i] / BlockShapes::kGridWidth;
         const int c = col + shape[i] % BlockShapes::kGridWidth;
-        if (MapBlock* cell = board.mapBlocks[board::CellIndex(r, c)]) cell->OnPieceCellEnter(*cells[i]);
+        if (MapBlock* cell = board.mapBlocks[board::CellIndex(r, c)])
+            cell->OnPieceCellEnter(*cells[i]);
     }
     if (!board.CanPlaceBlockOnMap()) {
         // Every target cell was empty, so this means the board's cells are not
@@ -58,6 +62,8 @@ DropDriver::Result DropDriver::Hover(MapBehavior& board, BlockBehavior& piece, i
     return {true, ""};
 }
 
-void DropDriver::Release(BlockBehavior& piece) { piece.state = 0; }
+void DropDriver::Release(BlockBehavior& piece) {
+    piece.state = 0;
+}
 
 }  // namespace qx

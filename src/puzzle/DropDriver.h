@@ -13,7 +13,7 @@ class MapBehavior;
 // it, and let go. The drop itself then happens in the board's next evaluation,
 // exactly as in play.
 class DropDriver {
-public:
+  public:
     struct Result {
         bool ok = false;
         std::string error;  // why the piece cannot land there

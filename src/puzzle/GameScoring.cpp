@@ -16,7 +16,9 @@ constexpr int kRankingDropsBeforeEasing = 60;
 constexpr int kRankingHighScoreDifficulty = 80;
 constexpr int kRankingHighScore = 38001;
 
-std::string Capped(const char* prefix, int n) { return prefix + std::to_string(std::min(n, 5)); }
+std::string Capped(const char* prefix, int n) {
+    return prefix + std::to_string(std::min(n, 5));
+}
 }  // namespace
 
 void GameScript::OnPlaceBlock(BlockBehavior& block, const std::vector<engine::Vec3>& linePositions,
@@ -73,7 +75,9 @@ void GameScript::CalCombo() {
     putCountRemain = comboCount_ <= 2 ? 3 : 2;
 }
 
-int GameScript::GetComboWeight() const { return comboCount_ <= 0 ? 1 : 2 * comboCount_; }
+int GameScript::GetComboWeight() const {
+    return comboCount_ <= 0 ? 1 : 2 * comboCount_;
+}
 
 void GameScript::UpdateStatistics(const std::string& key) {
     statistics.Increase(key);
@@ -92,7 +96,8 @@ void GameScript::ScoreUp(int amount) {
     currScore_ += amount;
     if (typeNum_ == TYPENUM_TUTORIAL) return;
     GoalUp(0, amount);
-    if (typeNum_ == TYPENUM_CLASSIC && services_.checkHighScore) services_.checkHighScore(currScore_);
+    if (typeNum_ == TYPENUM_CLASSIC && services_.checkHighScore)
+        services_.checkHighScore(currScore_);
 }
 
 void GameScript::GoalUp(int goalNum, int amount) {
@@ -105,7 +110,9 @@ void GameScript::GoalUp(int goalNum, int amount) {
     CheckGameClear();
 }
 
-void GameScript::onDestroyTarget(int targetType) { GoalUp(targetType, 1); }
+void GameScript::onDestroyTarget(int targetType) {
+    GoalUp(targetType, 1);
+}
 
 float GameScript::GetProgress() const {
     if (typeNum_ == TYPENUM_CLASSIC)
@@ -158,7 +165,8 @@ int GameScript::MakeRandomTarget() {
         const int i = Random(-1, static_cast<int>(targets.size()) - 1);
         if (i == -1) return -1;
         const int kind = targets[i];
-        if (kind < static_cast<int>(goalCounter[0].size()) && goalCounter[0][kind] < goalCounter[1][kind])
+        if (kind < static_cast<int>(goalCounter[0].size()) &&
+            goalCounter[0][kind] < goalCounter[1][kind])
             return kind;
     }
 }

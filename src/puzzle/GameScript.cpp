@@ -27,7 +27,9 @@ void GameScript::Configure(GameServices services, std::unique_ptr<IPieceSource> 
     source_ = std::move(source);
 }
 
-void GameScript::Awake() { gs = this; }
+void GameScript::Awake() {
+    gs = this;
+}
 
 void GameScript::Start() {
     EventHandler::Get().playBGM.Raise(1);
@@ -77,7 +79,8 @@ void GameScript::InitGame() {
     if (!(services_.findLevel && services_.findLevel(key, currPuzzleInfo_)) &&
         !LevelDef::FindBuiltIn(key, currPuzzleInfo_)) {
         // A level missing from the content must not end in a broken board.
-        ExFunctions::LogError("Unknown puzzle level " + std::to_string(key) + "; playing the ranking mode");
+        ExFunctions::LogError("Unknown puzzle level " + std::to_string(key) +
+                              "; playing the ranking mode");
         currPuzzleInfo_ = LevelDef::Ranking();
     }
     typeNum_ = currPuzzleInfo_.type;
@@ -105,7 +108,8 @@ void GameScript::InitGame() {
     }
 
     if (!source_)
-        source_ = std::make_unique<RandomPieceSource>([this](int a, int b) { return Random(a, b); });
+        source_ =
+            std::make_unique<RandomPieceSource>([this](int a, int b) { return Random(a, b); });
     source_->InitBlockGenerator();
 
     for (int slot = 0; slot < kSlotCount; ++slot) currBlocks[slot] = nullptr;
@@ -136,7 +140,8 @@ engine::Routine GameScript::GetNewBlocksRoutine(int customDifficulty) {
 
     for (int slot = 0; slot < kSlotCount; ++slot) {
         ClearSlot(slot);
-        if (slot < static_cast<int>(ret->value.size())) currBlocks[slot] = MakeBlock(ret->value[slot], slot);
+        if (slot < static_cast<int>(ret->value.size()))
+            currBlocks[slot] = MakeBlock(ret->value[slot], slot);
     }
     blocksToPlace = kSlotCount;
     isCreatingBlocks = false;
@@ -145,7 +150,8 @@ engine::Routine GameScript::GetNewBlocksRoutine(int customDifficulty) {
 void GameScript::GetNewBlock() {
     ClearSlot(0);
     PieceOrder order{kTutorialShape, TutorialStep() * 2 + 1, std::nullopt, false};
-    BlockBehavior* piece = BlockBehavior::Create(order.shapeId, blockInitPos[kTutorialSlotPosition], false);
+    BlockBehavior* piece =
+        BlockBehavior::Create(order.shapeId, blockInitPos[kTutorialSlotPosition], false);
     if (piece) PaintNewBlock(*piece, order);
     currBlocks[0] = piece;
 }
@@ -233,7 +239,9 @@ engine::Routine GameScript::CheckGameClearRoutine() {
     }
 }
 
-bool GameScript::IsGameClear() const { return GetProgress() >= 1 && typeNum_ != TYPENUM_CLASSIC; }
+bool GameScript::IsGameClear() const {
+    return GetProgress() >= 1 && typeNum_ != TYPENUM_CLASSIC;
+}
 
 void GameScript::GameClear() {
     if (fin) return;

@@ -26,7 +26,7 @@ class MapBehavior;
 // goals, and decides clear, game over and the one continue. It draws nothing:
 // it raises events on the hub.
 class GameScript : public engine::Component {
-public:
+  public:
     static constexpr int TYPENUM_SCORE = 0;
     static constexpr int TYPENUM_TARGET = 1;
     static constexpr int TYPENUM_EXTRA = 2;
@@ -59,7 +59,8 @@ public:
     GameServices::TimePoint puzzleStartTime{};
     int playContinueCount = 0;
     // Slot start positions of the three pieces.
-    std::array<engine::Vec3, kSlotCount> blockInitPos{{{-100, -225, 0}, {0, -225, 0}, {100, -225, 0}}};
+    std::array<engine::Vec3, kSlotCount> blockInitPos{
+        {{-100, -225, 0}, {0, -225, 0}, {100, -225, 0}}};
 
     const LevelDef& currPuzzleInfo() const { return currPuzzleInfo_; }
     int typeNum() const { return typeNum_; }
@@ -102,12 +103,12 @@ public:
     // Pieces still offered (in a slot, not dropped).
     std::vector<BlockBehavior*> HeldBlocks() const;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Routine GetNewBlocksRoutine(int customDifficulty);
     engine::Routine CheckGameClearRoutine();
     void PaintNewBlock(BlockBehavior& block, const PieceOrder& order);

@@ -18,8 +18,8 @@ struct GameServices {
     // User state, read when the game starts and when a set is made.
     int currPuzzleLevel = LevelDef::kRankingKey;
     int placePuzzleLevel = 1;
-    int failCount = 0;   // 0..5
-    int highScore = 0;   // personal best; the wiring keeps it current
+    int failCount = 0;  // 0..5
+    int highScore = 0;  // personal best; the wiring keeps it current
     bool toDoTutorial = false;
     float screenRatio = 7;  // the screen scale's ratio
 

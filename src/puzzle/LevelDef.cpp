@@ -7,7 +7,9 @@ namespace qx {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
@@ -20,7 +22,8 @@ std::vector<std::string_view> Split(std::string_view s, char separator) {
     size_t start = 0;
     while (true) {
         const size_t at = s.find(separator, start);
-        parts.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.push_back(
+            s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) return parts;
         start = at + 1;
     }
@@ -92,9 +95,13 @@ LevelDef LevelDef::FromStrings(int puzzleNo, int type, std::string_view mapStrin
     return level;
 }
 
-LevelDef LevelDef::Tutorial() { return FromStrings(kTutorialKey, -1, "", "0,3,0,0,0,0,0"); }
+LevelDef LevelDef::Tutorial() {
+    return FromStrings(kTutorialKey, -1, "", "0,3,0,0,0,0,0");
+}
 
-LevelDef LevelDef::Ranking() { return FromStrings(kRankingKey, 99, "", "0"); }
+LevelDef LevelDef::Ranking() {
+    return FromStrings(kRankingKey, 99, "", "0");
+}
 
 bool LevelDef::FindBuiltIn(int key, LevelDef& out) {
     if (key == kTutorialKey) {

@@ -33,7 +33,7 @@ struct LevelDef {
 // Decoders of the level strings ("0:11,9:3" and "3000" / "5,0,3,0,0,0").
 // Malformed entries are skipped without a message.
 class LevelStrings {
-public:
+  public:
     static std::map<int, int> DecodeMap(std::string_view mapString);
     static std::vector<int> DecodeGoal(std::string_view goalString, int type);
     static std::vector<int> TargetsOf(const std::vector<int>& goal);

@@ -80,7 +80,9 @@ board::Grid MapBehavior::CopyMapState() const {
     return grid;
 }
 
-void MapBehavior::SetCurrPickedBlock(BlockBehavior* block) { currPickedBlock = block; }
+void MapBehavior::SetCurrPickedBlock(BlockBehavior* block) {
+    currPickedBlock = block;
+}
 
 void MapBehavior::SetCollidingBlock(MapBlock& mapBlock, bool flag) {
     auto it = std::find(collidingBlocks.begin(), collidingBlocks.end(), &mapBlock);
@@ -115,7 +117,8 @@ bool MapBehavior::IsLineClear(std::vector<int>& clearedLineValue) const {
     return !clearedLineValue.empty();
 }
 
-std::vector<MapBlock*> MapBehavior::GetClearedBlocks(const std::vector<int>& clearedLineValue) const {
+std::vector<MapBlock*> MapBehavior::GetClearedBlocks(
+    const std::vector<int>& clearedLineValue) const {
     std::array<bool, board::kCellCount> hit{};
     for (int v : clearedLineValue) {
         for (int k = 0; k < kSize; ++k) {

@@ -20,7 +20,7 @@ class MapBlock;
 // objects that carry what is shown. The cells are the board object's
 // descendants; each knows its own cell number.
 class MapBehavior : public engine::Component {
-public:
+  public:
     engine::Ref<GameScript> gameScript;
     std::array<line, board::kSize> mapTable{};
     std::vector<MapBlock*> mapBlocks;  // in cell-index order; 64 once collected
@@ -51,13 +51,15 @@ public:
     bool IsLineClear(std::vector<int>& clearedLineValue) const;
     std::vector<MapBlock*> GetClearedBlocks(const std::vector<int>& clearedLineValue) const;
     void PlaceBlock(const std::vector<int>& clearedLineValue);
-    void LineClear(const std::vector<int>& clearedLineValue, std::vector<engine::Vec3>& linePositions,
-                   engine::Vec2& scoreEffectPos, bool& isPerfect);
+    void LineClear(const std::vector<int>& clearedLineValue,
+                   std::vector<engine::Vec3>& linePositions, engine::Vec2& scoreEffectPos,
+                   bool& isPerfect);
     bool checkAvailable(const std::vector<int>& blockShape) const;
     bool IsNothingOnMap() const;
 
     engine::Vec2 GetMapBlockPos(int idx) const;
-    std::vector<engine::Vec3> GetLinePositionsByPosValue(const std::vector<int>& clearedLineValue) const;
+    std::vector<engine::Vec3> GetLinePositionsByPosValue(
+        const std::vector<int>& clearedLineValue) const;
     engine::Vec2 GetScoreEffectPos(const std::vector<int>& clearedLineValue) const;
 
     void RollbackBlockColor();
@@ -70,11 +72,11 @@ public:
     // frame loop can run it too.
     void EvaluateFrame();
 
-protected:
+  protected:
     void Awake() override { CollectMapBlocks(); }
     void Update() override { EvaluateFrame(); }
 
-private:
+  private:
     MapBlock* Cell(int idx) const;
     int GameType() const;
     int TutorialStep() const;

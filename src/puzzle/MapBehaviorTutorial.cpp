@@ -22,7 +22,8 @@ std::vector<int> Cross() {
 void MapBehavior::InitMapInfo_tutorial() {
     mapData_already = {kColumnsPattern, kRowsPattern, Cross()};
     mapData_color = {std::vector<int>(kColumnsPattern.size(), 13),
-                     std::vector<int>(kRowsPattern.size(), 17), std::vector<int>(Cross().size(), 16)};
+                     std::vector<int>(kRowsPattern.size(), 17),
+                     std::vector<int>(Cross().size(), 16)};
     mapData_toDo = {kHole, kHole, kHole};
 }
 

@@ -14,7 +14,9 @@ namespace {
 const engine::Color kOpaqueWhite{1, 1, 1, 1};
 const engine::Color kPreviewColor{1, 1, 1, 0.5f};
 
-engine::Vec3 Lerp(engine::Vec3 a, engine::Vec3 b, float t) { return a + (b - a) * t; }
+engine::Vec3 Lerp(engine::Vec3 a, engine::Vec3 b, float t) {
+    return a + (b - a) * t;
+}
 
 engine::Routine ScaleLinear(engine::Ref<engine::GameObject> target, engine::Vec3 from,
                             engine::Vec3 to, float seconds) {

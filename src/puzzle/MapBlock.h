@@ -20,7 +20,7 @@ struct SpriteLook {
 
 // One square of the board: its numbers, what it shows and the piece cell over it.
 class MapBlock : public engine::Component {
-public:
+  public:
     // Block sprites: 0 the base of a target block, 1..7 the colours, 8 the
     // highlighted base, 9..15 the highlighted colours.
     static constexpr int kSpriteTargetBase = 0;
@@ -63,11 +63,11 @@ public:
     void OnPieceCellEnter(SoleBlock& cell);
     void OnPieceCellExit(SoleBlock& cell);
 
-protected:
+  protected:
     void Awake() override;
     void LateUpdate() override { collisionUpdated = false; }
 
-private:
+  private:
     void ShowOwnLook();
 
     engine::RoutineHandle placeAnimation_;

@@ -6,7 +6,7 @@ namespace qx {
 
 // Cell type of the tutorial layout; it behaves exactly as a board cell.
 class MapBlock_Tutorial : public MapBlock {
-public:
+  public:
     using MapBlock::MapBlock;
 };
 

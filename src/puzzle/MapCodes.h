@@ -30,20 +30,38 @@ constexpr int kValueShowOwnLook = 987654321;
 
 using Grid = std::array<std::array<int, kSize>, kSize>;
 
-inline bool IsTargetKind(int v) { return v >= kFirstTargetKind && v <= kLastTargetKind; }
-inline bool IsColorValue(int v) { return v >= kFirstColorValue && v <= kLastColorValue; }
+inline bool IsTargetKind(int v) {
+    return v >= kFirstTargetKind && v <= kLastTargetKind;
+}
+inline bool IsColorValue(int v) {
+    return v >= kFirstColorValue && v <= kLastColorValue;
+}
 
-inline int CellIndex(int row, int col) { return row * kSize + col; }
-inline int PosValue(int row, int col) { return (row + 1) * 10 + (col + 1); }
+inline int CellIndex(int row, int col) {
+    return row * kSize + col;
+}
+inline int PosValue(int row, int col) {
+    return (row + 1) * 10 + (col + 1);
+}
 inline int PosValueOfBlockName(int blockName) {
     return (blockName - 1) % kSize + (blockName - 1) / kSize * 10 + 11;
 }
-inline int RowOfPosValue(int posValue) { return posValue / 10 - 1; }
-inline int ColumnOfPosValue(int posValue) { return posValue % 10 - 1; }
+inline int RowOfPosValue(int posValue) {
+    return posValue / 10 - 1;
+}
+inline int ColumnOfPosValue(int posValue) {
+    return posValue % 10 - 1;
+}
 
-inline int RowLineValue(int row) { return (row + 1) * 10; }
-inline int ColumnLineValue(int col) { return col + 1; }
-inline bool IsRowLine(int lineValue) { return lineValue >= 10; }
+inline int RowLineValue(int row) {
+    return (row + 1) * 10;
+}
+inline int ColumnLineValue(int col) {
+    return col + 1;
+}
+inline bool IsRowLine(int lineValue) {
+    return lineValue >= 10;
+}
 inline bool LiesOnLine(int posValue, int lineValue) {
     return IsRowLine(lineValue) ? posValue / 10 * 10 == lineValue : posValue % 10 == lineValue;
 }

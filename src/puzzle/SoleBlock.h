@@ -7,7 +7,7 @@ namespace qx {
 
 // One cell of a piece: its colour, its target kind and the board cell it last entered.
 class SoleBlock : public engine::Component {
-public:
+  public:
     static constexpr int kSpriteHighlightOffset = 8;
 
     int target = -1;  // -1 none, or a target kind 1..6

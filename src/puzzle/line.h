@@ -8,7 +8,7 @@ namespace qx {
 
 // One row of the board's state grid.
 class line {
-public:
+  public:
     std::array<int, board::kSize> oneLine{};
 
     line Clone() const { return *this; }

@@ -38,11 +38,13 @@ TEST_F(BoardRulesTest, CheckAvailableOnEmptyBoardAndOnOneTwoByTwoHole) {
 
     std::vector<int> filled;
     for (int idx = 0; idx < 64; ++idx)
-        if (!((idx / 8 == 3 || idx / 8 == 4) && (idx % 8 == 3 || idx % 8 == 4))) filled.push_back(idx);
+        if (!((idx / 8 == 3 || idx / 8 == 4) && (idx % 8 == 3 || idx % 8 == 4)))
+            filled.push_back(idx);
     Fill(filled);
     const std::set<int> fitting = {1, 2, 3, 4, 5, 11, 20, 21, 22, 23};
     for (int id = BlockShapes::kFirstId; id <= BlockShapes::kLastId; ++id)
-        EXPECT_EQ(board->checkAvailable(BlockShapes::GetBlockShape(id)), fitting.count(id) == 1) << id;
+        EXPECT_EQ(board->checkAvailable(BlockShapes::GetBlockShape(id)), fitting.count(id) == 1)
+            << id;
 }
 
 TEST_F(BoardRulesTest, PartlyBlockedPieceNeverJoinsTheHoverSetInFull) {
@@ -96,7 +98,8 @@ TEST_F(BoardRulesTest, LockedCellsNeitherFillLinesNorLetTheBoardBeEmpty) {
     EXPECT_FALSE(board->IsLineClear(lines));
     board->SetMapState(*board->mapBlocks[7], 3);
     EXPECT_TRUE(board->IsLineClear(lines));
-    for (int idx = 0; idx < 64; ++idx) board->SetMapState(*board->mapBlocks[idx], idx == 20 ? 4 : 0);
+    for (int idx = 0; idx < 64; ++idx)
+        board->SetMapState(*board->mapBlocks[idx], idx == 20 ? 4 : 0);
     EXPECT_FALSE(board->IsNothingOnMap());
 }
 
@@ -157,7 +160,9 @@ TEST_F(BoardRulesTest, SetColorAppliesCellValueCodes) {
         float alpha;
     };
     const Case cases[] = {
-        {4, 4, 0, 4, true, 1},     {13, 0, 3, -1, true, 1}, {-1, -1, -1, -1, false, 0},
+        {4, 4, 0, 4, true, 1},
+        {13, 0, 3, -1, true, 1},
+        {-1, -1, -1, -1, false, 0},
         {9, -1, -1, -1, false, 0},  // outside the codes: nothing changes
     };
     for (const Case& c : cases) {
@@ -189,7 +194,7 @@ TEST_F(BoardRulesTest, PreviewsWhileHeldAndLightsThePieceCellsOnLines) {
     EXPECT_EQ(hovered->sr_block.color.a, 0.5f);
     EXPECT_EQ(board->mapBlocks[2]->sr_block.sprite, 13);
     EXPECT_EQ(board->mapBlocks[2]->sr_block.color.a, 1.0f);
-    EXPECT_EQ(board->mapBlocks[5]->sr_block.sprite, 8);  // highlighted target base
+    EXPECT_EQ(board->mapBlocks[5]->sr_block.sprite, 8);   // highlighted target base
     EXPECT_EQ(board->mapBlocks[8]->sr_block.sprite, -1);  // off the line: its own look
     EXPECT_EQ(board->GetMapState(0, 0), 3);
     for (SoleBlock* cell : piece->cells()) {
@@ -213,7 +218,8 @@ TEST_F(BoardRulesTest, ScoreEffectPositionAndLineDescriptors) {
     engine::Vec2 at = board->GetScoreEffectPos(lines);
     EXPECT_FLOAT_EQ(at.x, board->GetMapBlockPos(38).x);
     EXPECT_FLOAT_EQ(at.y, board->GetMapBlockPos(38).y);
-    for (auto* cell : std::vector<MapBlock*>(board->collidingBlocks)) board->SetCollidingBlock(*cell, false);
+    for (auto* cell : std::vector<MapBlock*>(board->collidingBlocks))
+        board->SetCollidingBlock(*cell, false);
 
     // Two lines through one cell of an L at the corner: that cell, x clamped.
     for (MapBlock* cell : board->mapBlocks) cell->SetColor(-1);

@@ -15,7 +15,7 @@ std::string RowsMissingLastColumn(std::vector<int> rows) {
 }
 
 class GameRulesTest : public GameFixture {
-protected:
+  protected:
     // Records what the rules raise.
     void Listen() {
         auto& hub = EventHandler::Get();
@@ -59,7 +59,8 @@ TEST_F(GameRulesTest, PointsOfOneDropByGameType) {
         ASSERT_TRUE(Play(c.shape, c.row, c.col).ok) << c.type << c.map;
         EXPECT_EQ(game->currScore(), c.points) << c.type << " " << c.map;
         EXPECT_EQ(placed, std::vector<int>{BlockShapes::CellCount(c.shape)});
-        EXPECT_EQ(clearPoints, c.clearShown < 0 ? std::vector<int>{} : std::vector<int>{c.clearShown});
+        EXPECT_EQ(clearPoints,
+                  c.clearShown < 0 ? std::vector<int>{} : std::vector<int>{c.clearShown});
         EXPECT_EQ(game->comboCount(), 0);
     }
 }
@@ -67,9 +68,10 @@ TEST_F(GameRulesTest, PointsOfOneDropByGameType) {
 TEST_F(GameRulesTest, RankingComboScoresUpToAPerfectClear) {
     Listen();
     // Rows 6 and 7 miss their last cell; row 0 holds three cells.
-    StartGame(LevelDef::FromStrings(9999, 99, RowsMissingLastColumn({6, 7}) + "0:11,1:11,2:11", "0"));
-    ASSERT_TRUE(Play(1, 7, 7).ok);  // first clear: combo 0, (1 + 10) x 1 x 1
-    ASSERT_TRUE(Play(1, 6, 7).ok);  // combo 1: (1 + 10) x 1 x 2
+    StartGame(
+        LevelDef::FromStrings(9999, 99, RowsMissingLastColumn({6, 7}) + "0:11,1:11,2:11", "0"));
+    ASSERT_TRUE(Play(1, 7, 7).ok);   // first clear: combo 0, (1 + 10) x 1 x 1
+    ASSERT_TRUE(Play(1, 6, 7).ok);   // combo 1: (1 + 10) x 1 x 2
     ASSERT_TRUE(Play(14, 0, 3).ok);  // combo 2, perfect: (5 + 77 + 10) x 1 x 4 x 2
     EXPECT_EQ(clearPoints, (std::vector<int>{10, 21, 731}));
     EXPECT_EQ(game->currScore(), 11 + 22 + 736);
@@ -117,8 +119,7 @@ TEST_F(GameRulesTest, RankingDifficultyAndScoreWeight) {
     const Case cases[] = {
         {150, 2, 1, 0, 1, 0, 1, 0, 90, 1.0f},  // k 1, g 1.2 x 22: 150 - 26 = 124
         {61, 0, 0, 0, 0, 1, 0, 0, 66, 1.5f},   // k 0, 61 - 10 = 51
-        {80, 0, 0, 3, 0, 0, 0, 0, 71, 1.3f},
-        {80, 0, 0, 3, 0, 0, 0, 38001, 80, 1.3f},
+        {80, 0, 0, 3, 0, 0, 0, 0, 71, 1.3f},  {80, 0, 0, 3, 0, 0, 0, 38001, 80, 1.3f},
         {40, 5, 5, 5, 5, 5, 5, 0, 40, 1.0f},  // up to 60 drops: the drop count
     };
     StartGame(LevelDef::Ranking());
@@ -147,10 +148,10 @@ TEST_F(GameRulesTest, StageDifficultyFollowsProgressLevelAndFailCount) {
         int difficulty, setDifficulty;
     };
     const Case cases[] = {
-        {0, 7, 0, 450, 25, 25},  // 15 % of 3000: truncate(0.5 x 50)
-        {0, 7, 3, 450, 25, 17},  // 0.7 x 25 is 17.5 in single precision
-        {0, 6, 0, 450, 45, 45},  // level 6: 90
-        {0, 8, 5, 900, 80, 40},  // 30 % reached: the full 80
+        {0, 7, 0, 450, 25, 25},   // 15 % of 3000: truncate(0.5 x 50)
+        {0, 7, 3, 450, 25, 17},   // 0.7 x 25 is 17.5 in single precision
+        {0, 6, 0, 450, 45, 45},   // level 6: 90
+        {0, 8, 5, 900, 80, 40},   // 30 % reached: the full 80
         {2, 8, 0, 1500, 13, 13},  // extra level: 1500 / 6000 of the goals x 55
     };
     for (const Case& c : cases) {
@@ -211,7 +212,8 @@ TEST_F(GameRulesTest, ContinueIsOfferedAtMostOnceAndOnlyWithLuckAndAnAdvert) {
         services.rewardedAdReady = [&] { return c.adReady; };
         services.randomRange = [&](int a, int b) { return a == 0 && b == 9 ? c.draw : a; };
         std::vector<int> failedLevels;
-        services.logAnalyticsEvent = [&](const std::string& name, const std::string& parameter, int v) {
+        services.logAnalyticsEvent = [&](const std::string& name, const std::string& parameter,
+                                         int v) {
             if (name == "puzzle_fail" && parameter == "level") failedLevels.push_back(v);
         };
         StartGame(LevelDef::FromStrings(12, 0, "", "100"), services);

@@ -24,7 +24,7 @@ namespace qx::test {
 // Hands out the given sets in order (then single cells), optionally taking a
 // number of frames per set, and records the difficulty of every request.
 class ScriptedSource : public IPieceSource {
-public:
+  public:
     std::vector<PieceSet> sets;
     int framesPerSet = 0;
     std::vector<int> difficulties;
@@ -40,7 +40,7 @@ public:
 
 // A fresh engine, hub and board for every test.
 class BoardFixture : public ::testing::Test {
-protected:
+  protected:
     BoardFixture() { Fresh(); }
 
     // A new engine, hub and board (for tables of whole games).
@@ -101,7 +101,7 @@ protected:
 
 // A board with a running game of the given level.
 class GameFixture : public BoardFixture {
-protected:
+  protected:
     void StartGame(const LevelDef& level, GameServices services = {}) {
         services.currPuzzleLevel = level.puzzleNo;
         services.findLevel = [level](int key, LevelDef& out) {
@@ -135,7 +135,8 @@ protected:
             while (slot < 2 && game->currBlocks[slot] &&
                    !game->currBlocks[slot]->gameObject().isDestroyPending())
                 ++slot;
-            if (auto* old = game->currBlocks[slot].get()) engine::GameObject::Destroy(&old->gameObject());
+            if (auto* old = game->currBlocks[slot].get())
+                engine::GameObject::Destroy(&old->gameObject());
             piece = game->MakeBlock({shape, colour, target, false}, slot);
             game->currBlocks[slot] = piece;
         }

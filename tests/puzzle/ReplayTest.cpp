@@ -27,7 +27,8 @@ const char* kTwoRows =
     R"("map": "0:11,1:11,2:11,3:11,4:11,5:11,8:11,9:11,10:11,11:11,12:11,13:11,63:11")";
 
 TEST(ReplayTest, RankingWorkedExampleAndARefusedDrop) {
-    const auto lines = RunScript(std::string(R"({"type": 99, )") + kTwoRows + R"(, "goal": "0", "drops": [
+    const auto lines =
+        RunScript(std::string(R"({"type": 99, )") + kTwoRows + R"(, "goal": "0", "drops": [
         {"shape": 11, "row": 0, "col": 5},
         {"shape": 11, "row": 0, "col": 6, "color": 3},
         {"shape": 1, "row": 7, "col": 0}]})");
@@ -68,7 +69,8 @@ TEST(ReplayTest, TargetLevelClearsWhenTheIconArrives) {
 
 TEST(ReplayTest, StageDifficultyWithFailCount) {
     // 16 of 100 points: truncate(min(0.16 / 0.3, 1) x 50) = 26 before the fail count.
-    const auto lines = RunScript(R"({"type": 0, "goal": "100", "placePuzzleLevel": 7, "failCount": 3,
+    const auto lines =
+        RunScript(R"({"type": 0, "goal": "100", "placePuzzleLevel": 7, "failCount": 3,
         "drops": [{"shape": 11, "row": 0, "col": 0}, {"shape": 11, "row": 0, "col": 2},
                   {"shape": 11, "row": 2, "col": 0}, {"shape": 11, "row": 2, "col": 2}]})");
     ASSERT_EQ(lines.size(), 5u);
@@ -109,14 +111,15 @@ TEST(ReplayTest, GameOverOnceTheNextSetCannotFit) {
 }
 
 TEST(ReplayTest, UnusableScriptsAreRefused) {
-    for (const char* script : {R"([1, 2])", R"({"type": 5})", R"({"type": 0, "map": 3})",
-                               R"({"drops": {}})"}) {
+    for (const char* script :
+         {R"([1, 2])", R"({"type": 5})", R"({"type": 0, "map": 3})", R"({"drops": {}})"}) {
         std::ostringstream out;
         std::string error;
         EXPECT_FALSE(Replay(json::parse(script), out, error)) << script;
         EXPECT_FALSE(error.empty());
     }
-    const auto lines = RunScript(R"({"drops": [{"shape": 3, "row": 0}, {"shape": 3, "row": 0, "col": 0, "color": 9}]})");
+    const auto lines = RunScript(
+        R"({"drops": [{"shape": 3, "row": 0}, {"shape": 3, "row": 0, "col": 0, "color": 9}]})");
     EXPECT_EQ(lines[0]["error"], "a drop needs shape, row and col");
     EXPECT_EQ(lines[1]["error"], "color must be 1..7");
 }

@@ -4,13 +4,15 @@ namespace qx::test {
 namespace {
 
 class TutorialBoardsTest : public GameFixture {
-protected:
+  protected:
     void SetUp() override {
         auto& hub = EventHandler::Get();
         hub.onTutorialGameNextMap.Subscribe([this] { ++nextMaps; });
         hub.onPerfect.Subscribe([this] { ++perfects; });
-        hub.onLineClear.Subscribe([this](int, int, const std::vector<engine::Vec3>& lines,
-                                         engine::Vec2) { lineCounts.push_back(int(lines.size())); });
+        hub.onLineClear.Subscribe(
+            [this](int, int, const std::vector<engine::Vec3>& lines, engine::Vec2) {
+                lineCounts.push_back(int(lines.size()));
+            });
         GameServices services;
         services.loadScene_puzzle_rank = [this] { ++rankLoads; };
         StartGame(LevelDef::Tutorial(), services);
@@ -53,7 +55,7 @@ TEST_F(TutorialBoardsTest, ThreeBoardsThroughTheHoleThenTheRankingMode) {
     EXPECT_EQ(perfects, 1);  // the banner after the last board, never a perfect clear
     EXPECT_EQ(game->statistics.Get("perfect"), 0);
     EXPECT_EQ(rankLoads, 1);
-    EXPECT_EQ(game->goalCounter[0][0], 0);  // the score does not feed goal 0
+    EXPECT_EQ(game->goalCounter[0][0], 0);      // the score does not feed goal 0
     EXPECT_TRUE(source->difficulties.empty());  // no set of three is ever asked for
 }
 
@@ -63,7 +65,7 @@ TEST_F(TutorialBoardsTest, NextBoardComesHalfASecondAfterTheDrop) {
     runtime->StepFrames(27);  // 0.45 s
     EXPECT_EQ(nextMaps, 0);
     EXPECT_EQ(board->GetMapState(0, 3), 0);  // cleared with column 3
-    runtime->StepFrames(6);  // 0.55 s
+    runtime->StepFrames(6);                  // 0.55 s
     EXPECT_EQ(nextMaps, 1);
     EXPECT_EQ(game->TutorialStep(), 1);
     EXPECT_EQ(board->GetMapState(3, 0), 1);

@@ -66,19 +66,21 @@ std::string ReadDrop(const json& entry, DropSpec& drop) {
     if (drop.shape < BlockShapes::kFirstId || drop.shape > BlockShapes::kLastId)
         return "shape must be 1..72";
     if (drop.color < 1 || drop.color > 7) return "color must be 1..7";
-    if (drop.target != -1 && (drop.target < 1 || drop.target > 6)) return "target must be -1 or 1..6";
+    if (drop.target != -1 && (drop.target < 1 || drop.target > 6))
+        return "target must be -1 or 1..6";
     return "";
 }
 
 class Session {
-public:
+  public:
     Session(const LevelDef& level, GameServices services, std::vector<PieceOrder> orders)
         : orders_(orders) {
         EventHandler::ResetForTest();
         GameScript::ResetForTest();
         Listen();
         board_ = BoardBuilder::Build();
-        auto pieces = std::make_unique<ScriptedPieces>(std::move(orders), [this] { return nextDrop_; });
+        auto pieces =
+            std::make_unique<ScriptedPieces>(std::move(orders), [this] { return nextDrop_; });
         pieces_ = pieces.get();
         services.findLevel = [level](int key, LevelDef& out) {
             if (key != level.puzzleNo) return false;
@@ -151,10 +153,12 @@ public:
         return line;
     }
 
-private:
+  private:
     void Listen() {
         auto& hub = EventHandler::Get();
-        auto record = [this](const char* name) { return [this, name](auto&&...) { events_.push_back(name); }; };
+        auto record = [this](const char* name) {
+            return [this, name](auto&&...) { events_.push_back(name); };
+        };
         hub.playSFX.Subscribe(record("playSFX"));
         hub.playBGM.Subscribe(record("playBGM"));
         hub.onGameLevelStart.Subscribe(record("onGameLevelStart"));
@@ -173,7 +177,8 @@ private:
             gameOver_ = true;
         });
         hub.onDestroyTarget.Subscribe([this](const std::vector<engine::Vec3>& removed) {
-            for (const engine::Vec3& target : removed) flyingTargets_.push_back(static_cast<int>(target.z));
+            for (const engine::Vec3& target : removed)
+                flyingTargets_.push_back(static_cast<int>(target.z));
         });
     }
 
@@ -206,7 +211,8 @@ private:
     }
 
     void Settle() {
-        for (int i = 0; i < kMaxSettleFrames && game_->HasPendingWork(); ++i) runtime_.Step(kFrameSeconds);
+        for (int i = 0; i < kMaxSettleFrames && game_->HasPendingWork(); ++i)
+            runtime_.Step(kFrameSeconds);
     }
 
     static ordered_json Failure(int index, const std::string& error) {
@@ -246,19 +252,21 @@ bool ReadLevel(const json& script, LevelDef& level, GameServices& services, std:
             error = std::string(key) + " must be a string";
             return false;
         }
-    const int key = type == GameScript::TYPENUM_CLASSIC   ? LevelDef::kRankingKey
+    const int key = type == GameScript::TYPENUM_CLASSIC    ? LevelDef::kRankingKey
                     : type == GameScript::TYPENUM_TUTORIAL ? LevelDef::kTutorialKey
-                                                          : services.placePuzzleLevel;
+                                                           : services.placePuzzleLevel;
     // The ranking mode and the tutorial carry their built-in goals unless told otherwise.
     LevelDef builtIn;
     const std::string defaultGoal = !LevelDef::FindBuiltIn(key, builtIn) ? ""
-                                    : key == LevelDef::kRankingKey      ? "0"
-                                                                        : "0,3,0,0,0,0,0";
+                                    : key == LevelDef::kRankingKey       ? "0"
+                                                                         : "0,3,0,0,0,0,0";
     level = LevelDef::FromStrings(key, type, script.value("map", std::string()),
                                   script.value("goal", defaultGoal));
     services.currPuzzleLevel = key;
     auto rng = std::make_shared<std::mt19937>(static_cast<unsigned>(seed));
-    services.randomRange = [rng](int a, int b) { return std::uniform_int_distribution<int>(a, b)(*rng); };
+    services.randomRange = [rng](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(*rng);
+    };
     services.now = [] { return GameServices::TimePoint{}; };
     return true;
 }

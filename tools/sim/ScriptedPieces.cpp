@@ -12,6 +12,8 @@ engine::Routine ScriptedPieces::GetBlocks(std::shared_ptr<engine::Returnable<Pie
     co_return;
 }
 
-int ScriptedPieces::DealtDrop(int slot) const { return slot < dealtCount_ ? dealtFrom_ + slot : -1; }
+int ScriptedPieces::DealtDrop(int slot) const {
+    return slot < dealtCount_ ? dealtFrom_ + slot : -1;
+}
 
 }  // namespace qx::sim

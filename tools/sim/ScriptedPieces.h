@@ -11,7 +11,7 @@ namespace qx::sim {
 // of the script after the one being played, so that the end check's game
 // over test sees the pieces the player will really be holding.
 class ScriptedPieces : public IPieceSource {
-public:
+  public:
     // `nextDrop` answers the index of the first drop not yet played.
     ScriptedPieces(std::vector<PieceOrder> drops, std::function<int()> nextDrop)
         : drops_(std::move(drops)), nextDrop_(std::move(nextDrop)) {}
@@ -22,7 +22,7 @@ public:
     // The drop index the piece in `slot` was dealt for, or -1.
     int DealtDrop(int slot) const;
 
-private:
+  private:
     std::vector<PieceOrder> drops_;
     std::function<int()> nextDrop_;
     int dealtFrom_ = 0;
