@@ -234,12 +234,13 @@ TEST_F(GameRulesTest, ContinueSavesThenReplacesTheSetAtDifficultyZero) {
     services.placePuzzleLevel = 8;
     StartGame(LevelDef::FromStrings(8, 0, "", "3000"), services);
     game->ScoreUp(900);
-    auto before = game->HeldBlocks();
+    std::vector<engine::Ref<BlockBehavior>> before;
+    for (BlockBehavior* piece : game->HeldBlocks()) before.emplace_back(piece);
     EventHandler::Get().onClick_continueGameButton.Raise();
     Settle();
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(source->difficulties, (std::vector<int>{0, 0}));
-    for (BlockBehavior* old : before) EXPECT_TRUE(old->gameObject().isDestroyPending());
+    for (const auto& old : before) EXPECT_FALSE(old) << "the old set is removed";
     EXPECT_EQ(game->HeldBlocks().size(), 3u);
     EXPECT_EQ(game->currScore(), 900);
 }
