@@ -9,6 +9,7 @@
 #include <stb_image.h>
 
 #include <climits>
+#include <string>
 
 #include "platform/Image.h"
 
@@ -31,12 +32,18 @@ std::optional<Image> DecodePng(std::string_view bytes) {
 
 std::optional<std::vector<std::uint8_t>> InflateRaw(std::string_view deflated,
                                                     std::size_t expectedSize) {
-    if (deflated.size() > INT_MAX || expectedSize > INT_MAX) return std::nullopt;
+    if (deflated.size() > INT_MAX - 16 || expectedSize >= INT_MAX) return std::nullopt;
+    // stb's bit reader may look a few bytes past the final block and fails when
+    // the stream ends exactly at the buffer's end; zero padding gives it room
+    // without changing what the stream decodes to.
+    constexpr std::size_t kPadding = 8;
+    std::string input(deflated);
+    input.append(kPadding, '\0');
     // One spare byte tells "exactly this size" apart from "more than this".
     std::vector<std::uint8_t> out(expectedSize + 1);
     int length = stbi_zlib_decode_noheader_buffer(
-        reinterpret_cast<char*>(out.data()), static_cast<int>(out.size()), deflated.data(),
-        static_cast<int>(deflated.size()));
+        reinterpret_cast<char*>(out.data()), static_cast<int>(out.size()), input.data(),
+        static_cast<int>(input.size()));
     if (length < 0 || static_cast<std::size_t>(length) != expectedSize) return std::nullopt;
     out.resize(expectedSize);
     return out;
