@@ -50,8 +50,8 @@ TEST(TextForms, TablesDropBadEntriesAndWriteBackWithLeadingComma) {
 
 TEST(TextForms, Positions) {
     const std::pair<const char*, engine::Vec2> cases[] = {
-        {"3,-4", {3, -4}}, {"", {0, 0}}, {"3", {0, 0}}, {"1,2,3", {0, 0}}, {"a,2", {0, 0}},
-        {"1.5,2", {0, 0}},
+        {"3,-4", {3, -4}}, {"", {0, 0}},    {"3", {0, 0}},
+        {"1,2,3", {0, 0}}, {"a,2", {0, 0}}, {"1.5,2", {0, 0}},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(DataProcesser::GetVector2_fromString(text), expected) << text;
@@ -78,10 +78,17 @@ TEST(TextForms, PictureLayoutSecondForm) {
 
 TEST(TextForms, DisplayNumbers) {
     const std::pair<long long, const char*> shortValues[] = {
-        {0, "0"},           {999, "999"},          {-999, "-999"},
-        {1500, "1.50K"},    {-2500, "-2.50K"},     {2000000, "2.00M"},
-        {1999999, "2.00M"}, {1000000, "1.00M"},    {3000000000LL, "3.00B"},
-        {1234567890123LL, "1.23T"}, {INT64_MIN, "-9.22T"},
+        {0, "0"},
+        {999, "999"},
+        {-999, "-999"},
+        {1500, "1.50K"},
+        {-2500, "-2.50K"},
+        {2000000, "2.00M"},
+        {1999999, "2.00M"},
+        {1000000, "1.00M"},
+        {3000000000LL, "3.00B"},
+        {1234567890123LL, "1.23T"},
+        {INT64_MIN, "-9.22T"},
     };
     for (const auto& [value, expected] : shortValues) {
         EXPECT_EQ(DataProcesser::GetShortValue(value), expected) << value;
