@@ -3,6 +3,8 @@
 #include "DataTestFixture.h"
 #include "data/CsvReader.h"
 #include "data/DataProcesser.h"
+#include "platform/native/FolderResources.h"
+#include "platform/native/NativeFileSystem.h"
 
 using namespace qx;
 using qx::testing::DataTest;
@@ -142,6 +144,20 @@ TEST_F(FilesTextTest, ReadTxtAndLocalizedStrings) {
     EXPECT_EQ(DataProcesser::GetLocalizedString("없는 말"), "없는 말");
     Localization::SelectForDeviceLanguage("ko");
     EXPECT_EQ(DataProcesser::GetLocalizedString("일"), "일");
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped table must parse and give the units the duration texts use.
+TEST_F(FilesTextTest, ShippedLocalizeTableTranslatesTheTimeUnits) {
+    platform::Services::Install(std::make_unique<platform::FolderResources>(QX_ASSETS_DIR));
+    fakes.files = nullptr;  // replaced by the real file system just below
+    platform::Services::Install(std::make_unique<platform::NativeFileSystem>());
+    Localization::SelectForDeviceLanguage("en");
+    EXPECT_EQ(DataProcesser::Get_TimeString(TimeSpan{86400 + 3600 + 60 + 1}, 3), "1d 1h 1m 1s");
+    EXPECT_EQ(DataProcesser::GetLocalizedString("주간 랭킹"), "Weekly Ranking");
 }
 
 }  // namespace
