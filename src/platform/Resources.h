@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Read-only text resources shipped with the game (the assets folder), addressed
+// by their name inside it ("LocalizeTable.csv").
+class Resources {
+  public:
+    virtual ~Resources() = default;
+    virtual std::optional<std::string> LoadText(const std::string& name) = 0;
+};
+
+}  // namespace platform
