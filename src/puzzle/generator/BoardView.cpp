@@ -1,0 +1,121 @@
+#include "puzzle/generator/BoardView.h"
+
+#include <array>
+#include <bit>
+
+namespace qx {
+namespace {
+
+constexpr uint64_t kColumn0 = 0x0101010101010101ull;
+constexpr uint64_t kColumn7 = kColumn0 << 7;
+constexpr float kFilledContact = 1.01f;
+
+constexpr int kSideRow[4] = {-1, 1, 0, 0};  // up, down, left, right
+constexpr int kSideCol[4] = {0, 0, -1, 1};
+
+// The eight cells around each cell that lie on the board.
+std::array<uint64_t, 64> BuildRings() {
+    std::array<uint64_t, 64> rings{};
+    for (int r = 0; r < kGridSize; ++r)
+        for (int c = 0; c < kGridSize; ++c)
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc)
+                    if ((dr != 0 || dc != 0) && IsOnGrid(r + dr, c + dc))
+                        rings[CellBit(r, c)] |= uint64_t{1} << CellBit(r + dr, c + dc);
+    return rings;
+}
+
+const std::array<uint64_t, 64> kRings = BuildRings();
+
+// Contact summed the way the fit score sums it: one addition per neighbour.
+std::array<float, 5> BuildContactSums() {
+    std::array<float, 5> sums{};
+    float g = 0;
+    for (int k = 1; k < 5; ++k) {
+        g += kFilledContact;
+        sums[k] = g;
+    }
+    return sums;
+}
+
+const std::array<float, 5> kContactSums = BuildContactSums();
+
+float SideDelta(int code) {
+    if (code == kCellCandidate || code == kCellFilled) return 0;  // filled adds to contact instead
+    if (code == kCellChosen) return 1;
+    return -1;
+}
+
+}  // namespace
+
+BoardView::BoardView(const WorkingGrid& grid) {
+    for (int r = 0; r < kGridSize; ++r) {
+        for (int c = 0; c < kGridSize; ++c) {
+            const uint64_t bit = uint64_t{1} << CellBit(r, c);
+            const int code = grid[r][c];
+            if (code <= 0) free_ |= bit;
+            if (code == kCellFilled) filled_ |= bit;
+            if (code == kCellChosen) chosen_ |= bit;
+            if (code > 0 && code != kCellCandidate) lineCells_ |= bit;
+        }
+    }
+    const uint64_t touching = filled_ | chosen_;
+    for (int r = 0; r < kGridSize; ++r) {
+        for (int c = 0; c < kGridSize; ++c) {
+            CellSides& s = sides_[CellBit(r, c)];
+            int filledSides = 0;
+            for (int d = 0; d < 4; ++d) {
+                const int nr = r + kSideRow[d], nc = c + kSideCol[d];
+                s.delta[d] = IsOnGrid(nr, nc) ? SideDelta(grid[nr][nc]) : 0.0f;
+                if (IsOnGrid(nr, nc) && grid[nr][nc] == kCellFilled) ++filledSides;
+            }
+            s.contact = kContactSums[filledSides];
+            s.contactHalf = s.contact * 0.5f;
+            if ((kRings[CellBit(r, c)] & touching) == 0) isolated_ |= uint64_t{1} << CellBit(r, c);
+        }
+    }
+}
+
+float BoardView::FitScore(const ShapeKernel& shape, int anchorBit, uint64_t cells) const {
+    // A lonely cell with nothing at its corners either ends the score at once,
+    // whichever cell of the shape it is.
+    if (shape.canBeLonely && (cells & isolated_) != 0) return -9.0f;
+    float total = 0;
+    for (int i = 0; i < shape.cellCount; ++i) {
+        const CellSides& s = sides_[anchorBit + shape.cellOffset[i]];
+        const uint8_t own = shape.ownSides[i];
+        // Same additions in the same order as the rule: float rounding depends on it.
+        if (!(own & kSideUp)) total += s.delta[0];
+        if (!(own & kSideDown)) total += s.delta[1];
+        if (!(own & kSideLeft)) total += s.delta[2];
+        if (!(own & kSideRight)) total += s.delta[3];
+        total += shape.halvesContact ? s.contactHalf : s.contact;
+    }
+    return total;
+}
+
+int BoardView::ContactHalves(const ShapeKernel& shape, uint64_t cells) const {
+    const uint64_t up = cells >> 8;
+    const uint64_t down = cells << 8;
+    const uint64_t left = (cells >> 1) & ~kColumn7;
+    const uint64_t right = (cells << 1) & ~kColumn0;
+    auto count = [&](uint64_t set) {
+        return std::popcount(up & set) + std::popcount(down & set) + std::popcount(left & set) +
+               std::popcount(right & set);
+    };
+    const int filled = count(filled_);
+    return 2 * count(chosen_) + (shape.halvesContact ? filled : 2 * filled);
+}
+
+int BoardView::LineHalves(uint64_t cells) const {
+    const uint64_t x = lineCells_ | cells;
+    uint64_t rows = x & (x >> 1);  // bit 8r survives when byte r (row r) is all ones
+    rows &= rows >> 2;
+    rows &= rows >> 4;
+    uint64_t cols = x & (x >> 32);  // bit c survives when column c is set in every row
+    cols &= cols >> 16;
+    cols &= cols >> 8;
+    return std::popcount(rows & kColumn0) + std::popcount(cols & 0xFFu);
+}
+
+}  // namespace qx

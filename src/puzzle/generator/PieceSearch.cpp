@@ -1,0 +1,154 @@
+#include "puzzle/generator/PieceSearch.h"
+
+#include "puzzle/generator/BoardView.h"
+#include "puzzle/generator/ShapeKernel.h"
+
+namespace qx {
+namespace {
+
+constexpr int kShapeCount = kSearchLastId - kSearchFirstId + 1;
+constexpr int kAnchorCount = kGridSize * kGridSize;
+constexpr float kDropped = -10.0f;  // a score this low never becomes a candidate
+constexpr float kLinesFirstBelow = 0.5f;
+
+// An entry of the candidate list as the tie-breaks see it. `index` is its
+// place in the list, which fixes the order among equal scores.
+struct Entry {
+    int id = 0;
+    int anchor = 0;
+    float score = 0;
+    int index = 0;
+};
+
+// The first entry of each id: it follows the id's best score.
+struct LeadingEntry {
+    int index = -1;  // -1: the id has no entry yet
+    float score = 0;
+    int anchor = 0;
+    int lineHalves = -1;  // -1: not measured yet for this anchor
+};
+
+class Search {
+public:
+    explicit Search(const WorkingGrid& map) : view_(map) {}
+
+    std::optional<BlockData4::blockscore> Run() {
+        if (!ScoreAllPlacements()) return std::nullopt;
+        lineFirst_ = bestScore_ < kLinesFirstBelow;
+        BuildEntries();
+        for (int s = 0; s < kShapeCount; ++s) {
+            const LeadingEntry& lead = leading_[s];
+            if (lead.index >= 0) Consider({s + kSearchFirstId, lead.anchor, lead.score, lead.index});
+        }
+        return BlockData4::blockscore{winner_.id, winner_.score,
+                                      {winner_.anchor / kGridSize, winner_.anchor % kGridSize}};
+    }
+
+private:
+    static const ShapeKernel& Shape(int id) { return *GetShapeKernel(id); }
+
+    // Fills the score table; false when no placement can be a candidate.
+    bool ScoreAllPlacements() {
+        bool any = false;
+        for (int s = 0; s < kShapeCount; ++s) {
+            const ShapeKernel& shape = Shape(s + kSearchFirstId);
+            for (int a = 0; a < kAnchorCount; ++a) scores_[a][s] = kDropped;
+            for (int r = 0; r + shape.height <= kGridSize; ++r) {
+                for (int c = 0; c + shape.width <= kGridSize; ++c) {
+                    const int anchor = CellBit(r, c);
+                    const uint64_t cells = shape.MaskAt(anchor);
+                    if (!view_.IsFree(cells)) continue;
+                    const float score = view_.FitScore(shape, anchor, cells);
+                    scores_[anchor][s] = score;
+                    if (score > kDropped && (!any || score > bestScore_)) bestScore_ = score;
+                    any = any || score > kDropped;
+                }
+            }
+        }
+        return any;
+    }
+
+    int LineHalves(int id, int anchor) const {
+        return view_.LineHalves(Shape(id).MaskAt(anchor));
+    }
+
+    // Replays the candidate list in the order it is built; entries that can
+    // no longer change go straight to the tie-break.
+    void BuildEntries() {
+        int listSize = 0;
+        for (int a = 0; a < kAnchorCount; ++a) {
+            for (int s = 0; s < kShapeCount; ++s) {
+                const float score = scores_[a][s];
+                if (score <= kDropped) continue;
+                const int id = s + kSearchFirstId;
+                LeadingEntry& lead = leading_[s];
+                if (lead.index < 0) {
+                    lead = {listSize++, score, a, -1};
+                    continue;
+                }
+                if (lead.score < score) {
+                    lead.score = score;
+                    lead.anchor = a;
+                    lead.lineHalves = -1;
+                    continue;
+                }
+                if (lead.score == score) {
+                    if (lead.lineHalves < 0) lead.lineHalves = LineHalves(id, lead.anchor);
+                    const int lines = LineHalves(id, a);
+                    if (lines > lead.lineHalves) {
+                        lead.anchor = a;
+                        lead.lineHalves = lines;
+                        continue;
+                    }
+                }
+                Consider({id, a, score, listSize++});
+            }
+        }
+    }
+
+    // Keeps the better of the winner so far and `e`: most lines, then most
+    // contact, then (only when lines come first) the higher score, then the
+    // earlier entry. With the best score at 0.5 or more only entries holding
+    // that score compete.
+    void Consider(const Entry& e) {
+        if (!lineFirst_ && e.score != bestScore_) return;
+        const ShapeKernel& shape = Shape(e.id);
+        const uint64_t cells = shape.MaskAt(e.anchor);
+        const int lines = view_.LineHalves(cells);
+        const int contact = view_.ContactHalves(shape, cells);
+        if (hasWinner_) {
+            if (lines != winnerLines_) {
+                if (lines < winnerLines_) return;
+            } else if (contact != winnerContact_) {
+                if (contact < winnerContact_) return;
+            } else if (e.score != winner_.score) {
+                if (e.score < winner_.score) return;
+            } else if (e.index > winner_.index) {
+                return;
+            }
+        }
+        hasWinner_ = true;
+        winner_ = e;
+        winnerLines_ = lines;
+        winnerContact_ = contact;
+    }
+
+    const BoardView view_;
+    float scores_[kAnchorCount][kShapeCount];
+    float bestScore_ = 0;
+    bool lineFirst_ = false;
+    LeadingEntry leading_[kShapeCount];
+    bool hasWinner_ = false;
+    Entry winner_;
+    int winnerLines_ = 0;
+    int winnerContact_ = 0;
+};
+
+}  // namespace
+
+std::optional<BlockData4::blockscore> FindBestBlock(const WorkingGrid& map) {
+    Search search(map);
+    return search.Run();
+}
+
+}  // namespace qx
