@@ -27,6 +27,11 @@ std::array<uint64_t, 64> BuildRings() {
 
 const std::array<uint64_t, 64> kRings = BuildRings();
 
+// Cells beside (not diagonal to) any cell of the set.
+uint64_t SideNeighbours(uint64_t set) {
+    return (set >> 8) | (set << 8) | ((set >> 1) & ~kColumn7) | ((set << 1) & ~kColumn0);
+}
+
 // Contact summed the way the fit score sums it: one addition per neighbour.
 std::array<float, 5> BuildContactSums() {
     std::array<float, 5> sums{};
@@ -74,12 +79,33 @@ BoardView::BoardView(const WorkingGrid& grid) {
             if ((kRings[CellBit(r, c)] & touching) == 0) isolated_ |= uint64_t{1} << CellBit(r, c);
         }
     }
+    touching_ = SideNeighbours(touching);
+    // A piece spans at most five cells of a line, so only lines missing five
+    // cells or fewer can be completed by one.
+    for (int i = 0; i < kGridSize; ++i) {
+        const uint64_t row = uint64_t{0xFF} << (8 * i), col = kColumn0 << i;
+        for (uint64_t line : {row, col}) {
+            const uint64_t missing = line & ~lineCells_;
+            if (std::popcount(missing) <= 5) completing_ |= missing;
+        }
+    }
+    baseLineHalves_ = CountLineHalves(0);
 }
 
-float BoardView::FitScore(const ShapeKernel& shape, int anchorBit, uint64_t cells) const {
-    // A lonely cell with nothing at its corners either ends the score at once,
-    // whichever cell of the shape it is.
-    if (shape.canBeLonely && (cells & isolated_) != 0) return -9.0f;
+uint64_t BoardView::FreeAnchors(const ShapeKernel& shape) const {
+    uint64_t anchors = shape.anchors;
+    for (int i = 0; i < shape.cellCount; ++i) anchors &= free_ >> shape.cellOffset[i];
+    return anchors;
+}
+
+uint64_t BoardView::LonelyAnchors(const ShapeKernel& shape) const {
+    if (!shape.canBeLonely) return 0;
+    uint64_t anchors = 0;
+    for (int i = 0; i < shape.cellCount; ++i) anchors |= isolated_ >> shape.cellOffset[i];
+    return anchors & shape.anchors;
+}
+
+float BoardView::ContactSum(const ShapeKernel& shape, int anchorBit) const {
     float total = 0;
     for (int i = 0; i < shape.cellCount; ++i) {
         const CellSides& s = sides_[anchorBit + shape.cellOffset[i]];
@@ -95,6 +121,7 @@ float BoardView::FitScore(const ShapeKernel& shape, int anchorBit, uint64_t cell
 }
 
 int BoardView::ContactHalves(const ShapeKernel& shape, uint64_t cells) const {
+    if ((cells & touching_) == 0) return 0;
     const uint64_t up = cells >> 8;
     const uint64_t down = cells << 8;
     const uint64_t left = (cells >> 1) & ~kColumn7;
@@ -107,7 +134,7 @@ int BoardView::ContactHalves(const ShapeKernel& shape, uint64_t cells) const {
     return 2 * count(chosen_) + (shape.halvesContact ? filled : 2 * filled);
 }
 
-int BoardView::LineHalves(uint64_t cells) const {
+int BoardView::CountLineHalves(uint64_t cells) const {
     const uint64_t x = lineCells_ | cells;
     uint64_t rows = x & (x >> 1);  // bit 8r survives when byte r (row r) is all ones
     rows &= rows >> 2;

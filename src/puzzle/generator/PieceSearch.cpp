@@ -1,5 +1,7 @@
 #include "puzzle/generator/PieceSearch.h"
 
+#include <bit>
+
 #include "puzzle/generator/BoardView.h"
 #include "puzzle/generator/ShapeKernel.h"
 
@@ -9,6 +11,7 @@ namespace {
 constexpr int kShapeCount = kSearchLastId - kSearchFirstId + 1;
 constexpr int kAnchorCount = kGridSize * kGridSize;
 constexpr float kDropped = -10.0f;  // a score this low never becomes a candidate
+constexpr float kLonely = -9.0f;
 constexpr float kLinesFirstBelow = 0.5f;
 
 // An entry of the candidate list as the tie-breaks see it. `index` is its
@@ -47,22 +50,22 @@ public:
 private:
     static const ShapeKernel& Shape(int id) { return *GetShapeKernel(id); }
 
-    // Fills the score table; false when no placement can be a candidate.
+    // Scores every placement that fits; false when none can be a candidate.
     bool ScoreAllPlacements() {
         bool any = false;
         for (int s = 0; s < kShapeCount; ++s) {
             const ShapeKernel& shape = Shape(s + kSearchFirstId);
-            for (int a = 0; a < kAnchorCount; ++a) scores_[a][s] = kDropped;
-            for (int r = 0; r + shape.height <= kGridSize; ++r) {
-                for (int c = 0; c + shape.width <= kGridSize; ++c) {
-                    const int anchor = CellBit(r, c);
-                    const uint64_t cells = shape.MaskAt(anchor);
-                    if (!view_.IsFree(cells)) continue;
-                    const float score = view_.FitScore(shape, anchor, cells);
-                    scores_[anchor][s] = score;
-                    if (score > kDropped && (!any || score > bestScore_)) bestScore_ = score;
-                    any = any || score > kDropped;
-                }
+            const uint64_t fits = view_.FreeAnchors(shape);
+            const uint64_t lonely = fits & view_.LonelyAnchors(shape);
+            for (uint64_t left = fits; left != 0; left &= left - 1) {
+                const int anchor = std::countr_zero(left);
+                const float score =
+                    (lonely >> anchor) & 1 ? kLonely : view_.ContactSum(shape, anchor);
+                if (score <= kDropped) continue;
+                scores_[anchor][s] = score;
+                candidates_[anchor] |= uint64_t{1} << s;
+                if (!any || score > bestScore_) bestScore_ = score;
+                any = true;
             }
         }
         return any;
@@ -77,9 +80,9 @@ private:
     void BuildEntries() {
         int listSize = 0;
         for (int a = 0; a < kAnchorCount; ++a) {
-            for (int s = 0; s < kShapeCount; ++s) {
+            for (uint64_t left = candidates_[a]; left != 0; left &= left - 1) {
+                const int s = std::countr_zero(left);
                 const float score = scores_[a][s];
-                if (score <= kDropped) continue;
                 const int id = s + kSearchFirstId;
                 LeadingEntry& lead = leading_[s];
                 if (lead.index < 0) {
@@ -134,7 +137,8 @@ private:
     }
 
     const BoardView view_;
-    float scores_[kAnchorCount][kShapeCount];
+    float scores_[kAnchorCount][kShapeCount];  // read only where candidates_ has the bit
+    uint64_t candidates_[kAnchorCount] = {};    // per anchor, bit s: shape s + 2 is a candidate
     float bestScore_ = 0;
     bool lineFirst_ = false;
     LeadingEntry leading_[kShapeCount];

@@ -22,6 +22,7 @@ struct ShapeKernel {
     int height = 0;  // rows of the bounding grid
     int width = 0;   // columns of the bounding grid
     uint64_t mask = 0;  // the cells with the anchor at (0, 0)
+    uint64_t anchors = 0;  // anchors that keep the whole bounding grid on the board
     int8_t cellOffset[kMaxCells] = {};   // CellBit(v / 5, v % 5), in offset order
     uint8_t ownSides[kMaxCells] = {};    // SideBit set: that neighbour is a cell of the shape
     bool canBeLonely = true;   // false for the two squares (ids 10 and 11)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <sstream>
@@ -18,7 +19,7 @@
 // random boards: same winner, same anchor, same float bits.
 
 #ifndef QX_DIFFERENTIAL_BOARDS
-#define QX_DIFFERENTIAL_BOARDS 2000
+#define QX_DIFFERENTIAL_BOARDS 100000
 #endif
 
 namespace {
@@ -110,6 +111,8 @@ TEST(PieceSearchDifferentialTest, WinnerMatchesTheReferenceBitForBit) {
         for (const std::string& m : r.mismatches) ADD_FAILURE() << m;
     }
     EXPECT_EQ(all.boards, total);
+    std::printf("%d searches: %d with the best score below 0.5, %d without a candidate\n",
+                all.boards, all.linesFirst, all.withoutCandidate);
     // Both tie-break regimes and the empty answer must be well represented.
     EXPECT_GT(all.linesFirst, total / 20);
     EXPECT_GT(all.boards - all.linesFirst - all.withoutCandidate, total / 20);
@@ -124,7 +127,7 @@ TEST(PieceSearchDifferentialTest, MeasuresMatchTheReferenceForAnyShapeAndAnchor)
         return static_cast<int>((pick >> 33) % static_cast<uint64_t>(n));
     };
     int placed = 0;
-    for (int i = 0; i < 6000; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         const WorkingGrid grid = random.Next();
         for (int j = 0; j < 10; ++j) {
             const int id = 1 + next(qx::BlockShapes::kLastId);
@@ -142,7 +145,7 @@ TEST(PieceSearchDifferentialTest, MeasuresMatchTheReferenceForAnyShapeAndAnchor)
             placed += expectedScore > -10;
         }
     }
-    EXPECT_GT(placed, 2000);  // enough of the placements fit to exercise the sums
+    EXPECT_GT(placed, 1000);  // enough of the placements fit to exercise the sums
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ uint64_t RandomBoards::Bits() {
 
 Grid RandomBoards::Next() {
     Grid g{};
-    const int fill = Below(101);
+    // A quarter of the boards nearly empty, where lines and contact decide.
+    const int fill = Chance(25) ? Below(12) : Below(101);
     static const int kChosenShares[] = {0, 0, 25, 60, 100};
     const int chosenShare = kChosenShares[Below(5)];
     for (auto& line : g)
