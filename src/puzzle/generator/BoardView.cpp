@@ -10,27 +10,28 @@ constexpr uint64_t kColumn0 = 0x0101010101010101ull;
 constexpr uint64_t kColumn7 = kColumn0 << 7;
 constexpr float kFilledContact = 1.01f;
 
-constexpr int kSideRow[4] = {-1, 1, 0, 0};  // up, down, left, right
-constexpr int kSideCol[4] = {0, 0, -1, 1};
-
-// The eight cells around each cell that lie on the board.
-std::array<uint64_t, 64> BuildRings() {
-    std::array<uint64_t, 64> rings{};
-    for (int r = 0; r < kGridSize; ++r)
-        for (int c = 0; c < kGridSize; ++c)
-            for (int dr = -1; dr <= 1; ++dr)
-                for (int dc = -1; dc <= 1; ++dc)
-                    if ((dr != 0 || dc != 0) && IsOnGrid(r + dr, c + dc))
-                        rings[CellBit(r, c)] |= uint64_t{1} << CellBit(r + dr, c + dc);
-    return rings;
-}
-
-const std::array<uint64_t, 64> kRings = BuildRings();
-
 // Cells beside (not diagonal to) any cell of the set.
 uint64_t SideNeighbours(uint64_t set) {
     return (set >> 8) | (set << 8) | ((set >> 1) & ~kColumn7) | ((set << 1) & ~kColumn0);
 }
+
+uint64_t CornerNeighbours(uint64_t set) {
+    const uint64_t across = ((set >> 1) & ~kColumn7) | ((set << 1) & ~kColumn0);
+    return (across >> 8) | (across << 8);
+}
+
+// Per side, in visiting order (up, down, left, right): the cells whose
+// neighbour on that side lies in the set.
+struct Sides {
+    uint64_t of[4];
+};
+
+Sides SidesIn(uint64_t set) {
+    return {{set << 8, set >> 8, (set << 1) & ~kColumn0, (set >> 1) & ~kColumn7}};
+}
+
+// [beside a chosen piece][beside a cell that takes one away]
+constexpr float kDeltas[2][2] = {{0.0f, -1.0f}, {1.0f, 0.0f}};
 
 // Contact summed the way the fit score sums it: one addition per neighbour.
 std::array<float, 5> BuildContactSums() {
@@ -45,15 +46,10 @@ std::array<float, 5> BuildContactSums() {
 
 const std::array<float, 5> kContactSums = BuildContactSums();
 
-float SideDelta(int code) {
-    if (code == kCellCandidate || code == kCellFilled) return 0;  // filled adds to contact instead
-    if (code == kCellChosen) return 1;
-    return -1;
-}
-
 }  // namespace
 
 BoardView::BoardView(const WorkingGrid& grid) {
+    uint64_t marks = 0;  // candidate marks (3)
     for (int r = 0; r < kGridSize; ++r) {
         for (int c = 0; c < kGridSize; ++c) {
             const uint64_t bit = uint64_t{1} << CellBit(r, c);
@@ -61,25 +57,27 @@ BoardView::BoardView(const WorkingGrid& grid) {
             if (code <= 0) free_ |= bit;
             if (code == kCellFilled) filled_ |= bit;
             if (code == kCellChosen) chosen_ |= bit;
+            if (code == kCellCandidate) marks |= bit;
             if (code > 0 && code != kCellCandidate) lineCells_ |= bit;
         }
     }
+    // As a side neighbour: 2 adds 1, 1 adds to the contact, 3 and off the
+    // board add nothing, anything else takes 1 away.
     const uint64_t touching = filled_ | chosen_;
-    for (int r = 0; r < kGridSize; ++r) {
-        for (int c = 0; c < kGridSize; ++c) {
-            CellSides& s = sides_[CellBit(r, c)];
-            int filledSides = 0;
-            for (int d = 0; d < 4; ++d) {
-                const int nr = r + kSideRow[d], nc = c + kSideCol[d];
-                s.delta[d] = IsOnGrid(nr, nc) ? SideDelta(grid[nr][nc]) : 0.0f;
-                if (IsOnGrid(nr, nc) && grid[nr][nc] == kCellFilled) ++filledSides;
-            }
-            s.contact = kContactSums[filledSides];
-            s.contactHalf = s.contact * 0.5f;
-            if ((kRings[CellBit(r, c)] & touching) == 0) isolated_ |= uint64_t{1} << CellBit(r, c);
+    const uint64_t lacking = ~(touching | marks);
+    const Sides plus = SidesIn(chosen_), minus = SidesIn(lacking), filled = SidesIn(filled_);
+    for (int p = 0; p < 64; ++p) {
+        CellSides& s = sides_[p];
+        int filledSides = 0;
+        for (int d = 0; d < 4; ++d) {
+            s.delta[d] = kDeltas[(plus.of[d] >> p) & 1][(minus.of[d] >> p) & 1];
+            filledSides += (filled.of[d] >> p) & 1;
         }
+        s.contact = kContactSums[filledSides];
+        s.contactHalf = s.contact * 0.5f;
     }
     touching_ = SideNeighbours(touching);
+    isolated_ = ~(touching_ | CornerNeighbours(touching));
     // A piece spans at most five cells of a line, so only lines missing five
     // cells or fewer can be completed by one.
     for (int i = 0; i < kGridSize; ++i) {

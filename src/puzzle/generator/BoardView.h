@@ -54,7 +54,7 @@ private:
     uint64_t filled_ = 0;     // code 1
     uint64_t chosen_ = 0;     // code 2
     uint64_t lineCells_ = 0;  // count toward a full line: above 0 and not a candidate mark
-    uint64_t isolated_ = 0;   // no side or corner neighbour holds 1 or 2
+    uint64_t isolated_ = 0;   // free cells: no side or corner neighbour holds 1 or 2
     uint64_t touching_ = 0;   // some side neighbour holds 1 or 2
     uint64_t completing_ = 0;  // missing cells of lines that one piece could complete
     int baseLineHalves_ = 0;   // full lines without any piece

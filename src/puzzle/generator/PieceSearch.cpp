@@ -33,7 +33,7 @@ struct LeadingEntry {
 
 class Search {
 public:
-    explicit Search(const WorkingGrid& map) : view_(map) {}
+    explicit Search(const WorkingGrid& map) : view_(map), shapes_(GetShapeKernel(kSearchFirstId)) {}
 
     std::optional<BlockData4::blockscore> Run() {
         if (!ScoreAllPlacements()) return std::nullopt;
@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    static const ShapeKernel& Shape(int id) { return *GetShapeKernel(id); }
+    const ShapeKernel& Shape(int id) const { return shapes_[id - kSearchFirstId]; }
 
     // Scores every placement that fits; false when none can be a candidate.
     bool ScoreAllPlacements() {
@@ -137,6 +137,7 @@ private:
     }
 
     const BoardView view_;
+    const ShapeKernel* const shapes_;  // ids 2..39 in order
     float scores_[kAnchorCount][kShapeCount];  // read only where candidates_ has the bit
     uint64_t candidates_[kAnchorCount] = {};    // per anchor, bit s: shape s + 2 is a candidate
     float bestScore_ = 0;

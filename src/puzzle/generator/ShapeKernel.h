@@ -37,7 +37,8 @@ struct ShapeKernel {
 // in every real use).
 ShapeKernel BuildShapeKernel(int id, const std::vector<int>& offsets, int cellCount);
 
-// The prepared shapes 1..72, built once; null for any other id.
+// The prepared shapes 1..72, built once and stored in id order (the kernel
+// of id n + 1 follows that of id n); null for any other id.
 const ShapeKernel* GetShapeKernel(int id);
 
 }  // namespace qx
