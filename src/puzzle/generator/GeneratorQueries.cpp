@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "puzzle/BlockShapes.h"
 #include "puzzle/generator/BlockMeasures.h"
@@ -33,10 +34,22 @@ std::string ToJson(const std::optional<BlockData4::blockscore>& winner) {
 }
 
 std::string FormatFloat(float value) {
-    char text[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    // Fewest significant digits that read back exactly, then plain notation
+    // unless the number is very small or very large.
+    char text[48];
+    int digits = 1;
+    for (; digits < 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
         if (std::strtof(text, nullptr) == value) break;
+    }
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+    const int exponent = value == 0 ? 0 : std::atoi(std::strchr(text, 'e') + 1);
+    if (exponent < -5 || exponent >= 17) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    } else {
+        const int decimals = digits - 1 - exponent;
+        std::snprintf(text, sizeof text, "%.*f", decimals > 0 ? decimals : 0,
+                      static_cast<double>(value));
     }
     return text;
 }
