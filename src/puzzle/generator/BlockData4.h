@@ -6,7 +6,7 @@ namespace qx {
 
 // Holder of the search's candidate record (the outer class carries nothing).
 class BlockData4 {
-public:
+  public:
     // One candidate placement: shape id, fit score and anchor [row, column].
     struct blockscore {
         int id = 0;

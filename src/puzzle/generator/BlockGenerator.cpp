@@ -87,7 +87,9 @@ int BlockGenerator::GetRandomNum(int startNum, int endNum) {
     return qx::GetRandomNum(*random_, startNum, endNum);
 }
 
-bool BlockGenerator::IsRandomOkay(const WorkingGrid& map) { return qx::IsRandomOkay(map); }
+bool BlockGenerator::IsRandomOkay(const WorkingGrid& map) {
+    return qx::IsRandomOkay(map);
+}
 
 float BlockGenerator::CalcScore(const WorkingGrid& map, int blockIdx, int range, int row, int col) {
     return qx::CalcScore(map, blockIdx, range, row, col);
@@ -107,6 +109,8 @@ void BlockGenerator::PlaceBlockOnVirtualMap(WorkingGrid& _virtualMap, int theBlo
     qx::PlaceBlockOnVirtualMap(_virtualMap, theBlock, row, col);
 }
 
-std::vector<int> BlockGenerator::GetBlockShape(int id) { return BlockShapes::GetBlockShape(id); }
+std::vector<int> BlockGenerator::GetBlockShape(int id) {
+    return BlockShapes::GetBlockShape(id);
+}
 
 }  // namespace qx

@@ -41,7 +41,7 @@ using CandidateReturn = std::shared_ptr<engine::Returnable<std::optional<BlockDa
 // piece is written into the working copy so the next slot's search sees it.
 // The routines capture `this`: start them on the owner of the generator.
 class BlockGenerator {
-public:
+  public:
     static constexpr int kSlotCount = 3;
     static constexpr int kTemplateCount = 40;  // entries 1..39 are used
     static constexpr float kShiftedSlotsRatio = 5.5f;
@@ -72,11 +72,12 @@ public:
     static void PlaceBlockOnVirtualMap(WorkingGrid& _virtualMap, int theBlock, int row, int col);
     static std::vector<int> GetBlockShape(int id);
 
-    std::array<SlotPosition, kSlotCount> blockInitPos{{{-100, -225, 0}, {0, -225, 0}, {100, -225, 0}}};
+    std::array<SlotPosition, kSlotCount> blockInitPos{
+        {{-100, -225, 0}, {0, -225, 0}, {100, -225, 0}}};
     // Resource paths of the piece templates, indexed by shape id; entry 0 stays empty.
     std::array<std::string, kTemplateCount> blockTemplates;
 
-private:
+  private:
     void FillRandomFrom(BlockSet& set, int firstSlot);
 
     std::shared_ptr<RandomSource> random_;

@@ -12,7 +12,7 @@ namespace {
 constexpr float kNoFit = -10.0f;
 
 struct Placement {
-    uint64_t onBoard = 0;     // the cells that lie on the board
+    uint64_t onBoard = 0;  // the cells that lie on the board
     bool wholeOnBoard = true;
 };
 

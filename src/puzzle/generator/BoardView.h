@@ -11,7 +11,7 @@ namespace qx {
 // bit sets and per-cell tables instead of a fresh 8x8 copy. The three measures
 // give exactly the figures of the straightforward rules, float bits included.
 class BoardView {
-public:
+  public:
     explicit BoardView(const WorkingGrid& grid);
 
     // Every cell of `cells` may be covered (holds 0 or less).
@@ -40,7 +40,7 @@ public:
         return (cells & completing_) ? CountLineHalves(cells) : baseLineHalves_;
     }
 
-private:
+  private:
     int CountLineHalves(uint64_t cells) const;
 
     // What a cell's side neighbours do to a fit score, sides in visiting order.
@@ -50,12 +50,12 @@ private:
         float contactHalf;  // the same, halved
     };
 
-    uint64_t free_ = 0;       // codes 0 or less
-    uint64_t filled_ = 0;     // code 1
-    uint64_t chosen_ = 0;     // code 2
-    uint64_t lineCells_ = 0;  // count toward a full line: above 0 and not a candidate mark
-    uint64_t isolated_ = 0;   // free cells: no side or corner neighbour holds 1 or 2
-    uint64_t touching_ = 0;   // some side neighbour holds 1 or 2
+    uint64_t free_ = 0;        // codes 0 or less
+    uint64_t filled_ = 0;      // code 1
+    uint64_t chosen_ = 0;      // code 2
+    uint64_t lineCells_ = 0;   // count toward a full line: above 0 and not a candidate mark
+    uint64_t isolated_ = 0;    // free cells: no side or corner neighbour holds 1 or 2
+    uint64_t touching_ = 0;    // some side neighbour holds 1 or 2
     uint64_t completing_ = 0;  // missing cells of lines that one piece could complete
     int baseLineHalves_ = 0;   // full lines without any piece
     CellSides sides_[64];

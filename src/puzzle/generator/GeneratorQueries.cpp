@@ -28,9 +28,10 @@ std::optional<BlockData4::blockscore> SearchWinner(const WorkingGrid& board) {
 
 std::string ToJson(const std::optional<BlockData4::blockscore>& winner) {
     if (!winner) return "{\"id\":null}";
-    return "{\"id\":" + std::to_string(winner->id) + ",\"row\":" +
-           std::to_string(winner->location[0]) + ",\"col\":" +
-           std::to_string(winner->location[1]) + ",\"score\":" + FormatFloat(winner->score) + "}";
+    return "{\"id\":" + std::to_string(winner->id) +
+           ",\"row\":" + std::to_string(winner->location[0]) +
+           ",\"col\":" + std::to_string(winner->location[1]) +
+           ",\"score\":" + FormatFloat(winner->score) + "}";
 }
 
 std::string FormatFloat(float value) {

@@ -32,7 +32,7 @@ struct LeadingEntry {
 };
 
 class Search {
-public:
+  public:
     explicit Search(const WorkingGrid& map) : view_(map), shapes_(GetShapeKernel(kSearchFirstId)) {}
 
     std::optional<BlockData4::blockscore> Run() {
@@ -41,13 +41,14 @@ public:
         BuildEntries();
         for (int s = 0; s < kShapeCount; ++s) {
             const LeadingEntry& lead = leading_[s];
-            if (lead.index >= 0) Consider({s + kSearchFirstId, lead.anchor, lead.score, lead.index});
+            if (lead.index >= 0)
+                Consider({s + kSearchFirstId, lead.anchor, lead.score, lead.index});
         }
-        return BlockData4::blockscore{winner_.id, winner_.score,
-                                      {winner_.anchor / kGridSize, winner_.anchor % kGridSize}};
+        return BlockData4::blockscore{
+            winner_.id, winner_.score, {winner_.anchor / kGridSize, winner_.anchor % kGridSize}};
     }
 
-private:
+  private:
     const ShapeKernel& Shape(int id) const { return shapes_[id - kSearchFirstId]; }
 
     // Scores every placement that fits; false when none can be a candidate.
@@ -71,9 +72,7 @@ private:
         return any;
     }
 
-    int LineHalves(int id, int anchor) const {
-        return view_.LineHalves(Shape(id).MaskAt(anchor));
-    }
+    int LineHalves(int id, int anchor) const { return view_.LineHalves(Shape(id).MaskAt(anchor)); }
 
     // Replays the candidate list in the order it is built; entries that can
     // no longer change go straight to the tie-break.
@@ -137,9 +136,9 @@ private:
     }
 
     const BoardView view_;
-    const ShapeKernel* const shapes_;  // ids 2..39 in order
+    const ShapeKernel* const shapes_;          // ids 2..39 in order
     float scores_[kAnchorCount][kShapeCount];  // read only where candidates_ has the bit
-    uint64_t candidates_[kAnchorCount] = {};    // per anchor, bit s: shape s + 2 is a candidate
+    uint64_t candidates_[kAnchorCount] = {};   // per anchor, bit s: shape s + 2 is a candidate
     float bestScore_ = 0;
     bool lineFirst_ = false;
     LeadingEntry leading_[kShapeCount];

@@ -10,24 +10,24 @@ namespace qx {
 // cryptographic source; tests and simulations use a seeded one so that the
 // same seed gives the same pieces.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual void FillBytes(unsigned char* out, std::size_t count) = 0;
 };
 
 // The operating system's (or the browser's) cryptographically strong source.
 class CryptoRandomSource final : public RandomSource {
-public:
+  public:
     void FillBytes(unsigned char* out, std::size_t count) override;
 };
 
 // A deterministic byte stream (SplitMix64) for tests and simulations.
 class SeededRandomSource final : public RandomSource {
-public:
+  public:
     explicit SeededRandomSource(uint64_t seed) : state_(seed) {}
     void FillBytes(unsigned char* out, std::size_t count) override;
 
-private:
+  private:
     uint64_t Next();
     uint64_t state_;
 };

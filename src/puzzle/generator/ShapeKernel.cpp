@@ -48,8 +48,10 @@ ShapeKernel BuildShapeKernel(int id, const std::vector<int>& offsets, int cellCo
         if (HasOffset(offsets, k.cellCount, row, col + 1)) own |= kSideRight;
         k.ownSides[i] = own;
     }
-    for (int r = 0; r + k.height <= 8; ++r)
-        for (int c = 0; c + k.width <= 8; ++c) k.anchors |= uint64_t{1} << CellBit(r, c);
+    // A shape cut down to no cells still needs its anchor on the board.
+    const int rows = std::max(k.height, 1), cols = std::max(k.width, 1);
+    for (int r = 0; r + rows <= 8; ++r)
+        for (int c = 0; c + cols <= 8; ++c) k.anchors |= uint64_t{1} << CellBit(r, c);
     return k;
 }
 

@@ -29,7 +29,7 @@ void Script(ScriptedRandom& random, int id, int r) {
 const WorkingGrid kBottomRow = Grid(std::string(48, '0') + "11111110" + std::string(8, '0'));
 
 class BlockGeneratorTest : public ::testing::Test {
-protected:
+  protected:
     BlockSet Run(int difficulty, const WorkingGrid& board, int frames = 3) {
         auto ret = engine::MakeReturnable<BlockSet>();
         engine::StartRoutine(nullptr, generator.GetBlocks(ret, difficulty, board));
@@ -38,8 +38,8 @@ protected:
     }
 
     engine::Runtime runtime;
-    std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>(
-        std::initializer_list<int32_t>{});
+    std::shared_ptr<ScriptedRandom> random =
+        std::make_shared<ScriptedRandom>(std::initializer_list<int32_t>{});
     BlockGenerator generator{random};
 };
 
@@ -75,8 +75,8 @@ TEST_F(BlockGeneratorTest, SlotIsSearchedWhenTheDifficultyIsBelowTheDraw) {
         bool searched;
     };
     // r = 0 leaves even difficulty 0 a random slot.
-    const Case cases[] = {{0, 0, false},   {0, 1, true},    {50, 50, false},
-                          {50, 51, true},  {99, 99, false}, {100, 99, false}};
+    const Case cases[] = {{0, 0, false},  {0, 1, true},    {50, 50, false},
+                          {50, 51, true}, {99, 99, false}, {100, 99, false}};
     for (const Case& c : cases) {
         Script(*random, 20, c.r);
         // The other two slots are drawn at random.
@@ -174,10 +174,9 @@ TEST(NewBlocksDifficultyTest, FailuresSoftenTheDifficultyOutsideTheRankingMode) 
     };
     const Case cases[] = {
         {25, 3, false, 0, 17},  // 0.7 x 25 = 17.5 in single precision, truncated
-        {25, 0, false, 0, 25},
-        {80, 5, false, 0, 40},
-        {25, 3, true, 0, 25},   // the ranking mode keeps its own difficulty
-        {80, 2, false, 1, 0},   // after a continue
+        {25, 0, false, 0, 25}, {80, 5, false, 0, 40},
+        {25, 3, true, 0, 25},  // the ranking mode keeps its own difficulty
+        {80, 2, false, 1, 0},  // after a continue
         {90, 0, true, 1, 0},
     };
     for (const Case& c : cases)

@@ -47,14 +47,15 @@ TEST(CalcScoreTest, FiguresOfTypicalPlacements) {
         {"domino below a filled cell: -1 -1 +1.01, then -3", OneCell(1), 2, 4, 3, -3.99f},
         {"a chosen cell adds 1 and only reaches the far cell at a corner", OneCell(2), 2, 4, 3,
          -4.0f},
-        {"domino beside one filled cell, far cell lonely", Grid("00000000"
-                                                                "00000000"
-                                                                "00000000"
-                                                                "00000000"
-                                                                "00100000"
-                                                                "00000000"
-                                                                "00000000"
-                                                                "00000000"),
+        {"domino beside one filled cell, far cell lonely",
+         Grid("00000000"
+              "00000000"
+              "00000000"
+              "00000000"
+              "00100000"
+              "00000000"
+              "00000000"
+              "00000000"),
          2, 4, 3, -9.0f},
         {"off the right edge", kEmpty, 14, 0, 4, -10.0f},
         {"above the board", kEmpty, 2, -1, 0, -10.0f},
@@ -164,7 +165,7 @@ TEST(PlaceBlockOnVirtualMapTest, MarksTheShapeChosenAndSkipsCellsOffTheBoard) {
         "00000000"
         "00000001"
         "00000000");
-    qx::PlaceBlockOnVirtualMap(g, 8, 0, 0);  // ..#/.#./#..
+    qx::PlaceBlockOnVirtualMap(g, 8, 0, 0);   // ..#/.#./#..
     qx::PlaceBlockOnVirtualMap(g, 14, 7, 5);  // ##### from column 5: two cells on the board
     EXPECT_EQ(qx::FormatWorkingGrid(g),
               "00200000"
@@ -185,60 +186,66 @@ TEST(IsRandomOkayTest, NearlyEmptyOnceFullLinesAreRemoved) {
     };
     const Case cases[] = {
         {"empty", kEmpty, true},
-        {"three cells", Grid("10000000"
-                             "00000000"
-                             "00010000"
-                             "00000000"
-                             "00000000"
-                             "00000000"
-                             "00000002"
-                             "00000000"),
+        {"three cells",
+         Grid("10000000"
+              "00000000"
+              "00010000"
+              "00000000"
+              "00000000"
+              "00000000"
+              "00000002"
+              "00000000"),
          true},
-        {"four cells in one row", Grid("00000000"
-                                       "00000000"
-                                       "00000000"
-                                       "00000000"
-                                       "11110000"
-                                       "00000000"
-                                       "00000000"
-                                       "00000000"),
+        {"four cells in one row",
+         Grid("00000000"
+              "00000000"
+              "00000000"
+              "00000000"
+              "11110000"
+              "00000000"
+              "00000000"
+              "00000000"),
          false},
-        {"the same row full", Grid("00000000"
-                                   "00000000"
-                                   "00000000"
-                                   "00000000"
-                                   "11112111"
-                                   "00000000"
-                                   "00000000"
-                                   "00000000"),
+        {"the same row full",
+         Grid("00000000"
+              "00000000"
+              "00000000"
+              "00000000"
+              "11112111"
+              "00000000"
+              "00000000"
+              "00000000"),
          true},
-        {"a full column plus three", Grid("00100000"
-                                          "00100000"
-                                          "00100001"
-                                          "00100000"
-                                          "00100000"
-                                          "00100000"
-                                          "00100000"
-                                          "10100001"),
+        {"a full column plus three",
+         Grid("00100000"
+              "00100000"
+              "00100001"
+              "00100000"
+              "00100000"
+              "00100000"
+              "00100000"
+              "10100001"),
          true},
         // Columns are judged after the rows were emptied: this column lost a cell.
-        {"a full column crossing a full row stays", Grid("00100000"
-                                                         "00100000"
-                                                         "00100000"
-                                                         "00100000"
-                                                         "11111111"
-                                                         "00100000"
-                                                         "00100000"
-                                                         "00100000"),
+        {"a full column crossing a full row stays",
+         Grid("00100000"
+              "00100000"
+              "00100000"
+              "00100000"
+              "11111111"
+              "00100000"
+              "00100000"
+              "00100000"),
          false},
-        {"stray marks count as filled", Grid("33000000"
-                                             "33000000"
-                                             "00000000"
-                                             "00000000"
-                                             "00000000"
-                                             "00000000"
-                                             "00000000"
-                                             "00000000"),
+        {"stray marks count as filled",
+         Grid("33000000"
+              "33000000"
+              "00000000"
+              "00000000"
+              "00000000"
+              "00000000"
+              "00000000"
+              "00000000"),
          false},
     };
     for (const Case& c : cases) EXPECT_EQ(qx::IsRandomOkay(c.grid), c.expected) << c.what;

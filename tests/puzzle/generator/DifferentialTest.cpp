@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -33,7 +33,9 @@ uint32_t Bits(float f) {
     return b;
 }
 
-std::string Describe(const WorkingGrid& g) { return qx::FormatWorkingGrid(g); }
+std::string Describe(const WorkingGrid& g) {
+    return qx::FormatWorkingGrid(g);
+}
 
 std::string Describe(const std::optional<qx::BlockData4::blockscore>& w) {
     if (!w) return "none";
@@ -49,7 +51,8 @@ std::string Describe(const std::optional<ref::Candidate>& w) {
         qx::BlockData4::blockscore{w->id, w->score, w->location}));
 }
 
-bool Same(const std::optional<qx::BlockData4::blockscore>& a, const std::optional<ref::Candidate>& b) {
+bool Same(const std::optional<qx::BlockData4::blockscore>& a,
+          const std::optional<ref::Candidate>& b) {
     if (a.has_value() != b.has_value()) return false;
     return !a || (a->id == b->id && a->location == b->location && Bits(a->score) == Bits(b->score));
 }

@@ -14,9 +14,9 @@ TEST(FormatFloatTest, ShortestTextThatReadsBackExactly) {
         float value;
         const char* text;
     };
-    const Case cases[] = {{-9.0f, "-9"}, {0.5f, "0.5"},     {1.01f, "1.01"},
-                          {-3.99f, "-3.99"}, {0.0f, "0"}, {3.0400002f, "3.0400002"},
-                          {-10.0f, "-10"}, {1e-7f, "1e-07"}, {123456792.0f, "123456792"}};
+    const Case cases[] = {{-9.0f, "-9"},     {0.5f, "0.5"},    {1.01f, "1.01"},
+                          {-3.99f, "-3.99"}, {0.0f, "0"},      {3.0400002f, "3.0400002"},
+                          {-10.0f, "-10"},   {1e-7f, "1e-07"}, {123456792.0f, "123456792"}};
     for (const Case& c : cases) EXPECT_EQ(qx::FormatFloat(c.value), c.text);
 
     // Every value survives the round trip, to the bit.
@@ -60,9 +60,9 @@ TEST(WorkingGridTest, ParsesOnly64DigitsFrom0To3) {
     ASSERT_TRUE(grid);
     EXPECT_EQ((*grid)[0][3], 3);
     EXPECT_EQ(qx::FormatWorkingGrid(*grid), valid);
-    for (const std::string& bad : {std::string(63, '0'), std::string(65, '0'),
-                                  "4" + std::string(63, '0'), "x" + std::string(63, '0'),
-                                  "-1" + std::string(62, '0'), std::string()})
+    for (const std::string& bad :
+         {std::string(63, '0'), std::string(65, '0'), "4" + std::string(63, '0'),
+          "x" + std::string(63, '0'), "-1" + std::string(62, '0'), std::string()})
         EXPECT_FALSE(qx::ParseWorkingGrid(bad)) << bad;
 }
 

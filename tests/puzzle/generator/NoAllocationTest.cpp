@@ -11,13 +11,23 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
+// GCC pairs the malloc inside the replaced operator new with the free inside
+// the replaced operator delete once both are inlined, and warns wrongly.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -43,7 +53,8 @@ TEST(PieceSearchAllocationTest, ASearchAllocatesNothing) {
     int found = 0;
     const long start = allocations.load();
     for (int fill : {0, 10, 30, 50, 70, 90, 100}) {
-        for (uint64_t seed = 0; seed < 20; ++seed) found += qx::FindBestBlock(Board(seed, fill)).has_value();
+        for (uint64_t seed = 0; seed < 20; ++seed)
+            found += qx::FindBestBlock(Board(seed, fill)).has_value();
     }
     EXPECT_EQ(allocations.load(), start);
     EXPECT_GT(found, 0);

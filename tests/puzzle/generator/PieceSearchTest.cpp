@@ -45,15 +45,12 @@ TEST(PieceSearchTest, WinnersOfHandBuiltBoards) {
         // square scores -4 in each corner and the first one found wins.
         {"empty board", qx::testing::kEmpty, 11, 0, 0, -4.0f},
         {"best score below 0.5: completing the row wins", Row4("11111110"), 26, 3, 5, -1.97f},
-        {"best score 0.5 or more: only the best scores compete", Grid(std::string(48, '0') +
-                                                                      "11111110" +
-                                                                      std::string(8, '0')),
-         12, 7, 0, 3.04f},
+        {"best score 0.5 or more: only the best scores compete",
+         Grid(std::string(48, '0') + "11111110" + std::string(8, '0')), 12, 7, 0, 3.04f},
         // Id 36 first scores -9 at an earlier anchor; at (4,5), also -9, it
         // completes row 4 and takes that entry over. Were it appended instead,
         // id 37 at (3,5) would win.
-        {"equal score and more lines take over the id's entry", Row4("11111100"), 36, 4, 5,
-         -9.0f},
+        {"equal score and more lines take over the id's entry", Row4("11111100"), 36, 4, 5, -9.0f},
     };
     for (const Case& c : cases) {
         const auto winner = qx::FindBestBlock(c.grid);

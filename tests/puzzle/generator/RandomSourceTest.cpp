@@ -18,14 +18,12 @@ TEST(GetRandomNumTest, MapsTheSignedDrawIntoTheRange) {
         int expected;
     };
     const Case cases[] = {
-        {1, 14, 0, 1},
-        {1, 14, 12, 13},           // the top of the range is end - 1
-        {1, 14, 13, 1},            // wraps
-        {1, 14, -1, 2},            // negative draws count by their size
-        {1, 14, -25, 13},          // -25 rem 13 = -12
-        {0, 100, INT_MIN, 48},     // |-2147483648 rem 100|, no overflow
-        {0, 100, INT_MAX, 47},
-        {27, 40, 1000, 27 + 1000 % 13},
+        {1, 14, 0, 1},         {1, 14, 12, 13},  // the top of the range is end - 1
+        {1, 14, 13, 1},                          // wraps
+        {1, 14, -1, 2},                          // negative draws count by their size
+        {1, 14, -25, 13},                        // -25 rem 13 = -12
+        {0, 100, INT_MIN, 48},                   // |-2147483648 rem 100|, no overflow
+        {0, 100, INT_MAX, 47}, {27, 40, 1000, 27 + 1000 % 13},
     };
     for (const Case& c : cases) {
         ScriptedRandom random{c.drawn};
@@ -45,7 +43,7 @@ TEST(GetRandomNumTest, RangesOfOneValueOrLessAnswerMinusOneWithoutDrawing) {
 TEST(GetRandomNumTest, ReadsTheFourBytesLittleEndian) {
     // Bytes 01 00 00 80 are 0x80000001 = -2147483647; rem 100 = -47.
     class Bytes final : public qx::RandomSource {
-    public:
+      public:
         void FillBytes(unsigned char* out, std::size_t) override {
             out[0] = 0x01, out[1] = 0x00, out[2] = 0x00, out[3] = 0x80;
         }

@@ -13,7 +13,7 @@ namespace qx::testing {
 // Hands out the given 32-bit values, one per four bytes asked for, written
 // little-endian; running dry is a test failure.
 class ScriptedRandom final : public RandomSource {
-public:
+  public:
     ScriptedRandom(std::initializer_list<int32_t> values) : values_(values) {}
     void Push(int32_t value) { values_.push_back(value); }
     size_t left() const { return values_.size(); }
@@ -30,7 +30,7 @@ public:
         }
     }
 
-private:
+  private:
     std::deque<int32_t> values_;
 };
 

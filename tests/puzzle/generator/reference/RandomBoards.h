@@ -11,11 +11,11 @@ namespace qx::reference {
 // candidate mark (3) or a code the generator never writes (4, -1), and boards
 // grown by placing real shapes the way a set is built.
 class RandomBoards {
-public:
+  public:
     explicit RandomBoards(uint64_t seed) : state_(seed) {}
     Grid Next();
 
-private:
+  private:
     uint64_t Bits();
     int Below(int n) { return static_cast<int>(Bits() % static_cast<uint64_t>(n)); }
     bool Chance(int percent) { return Below(100) < percent; }

@@ -14,11 +14,17 @@ const int kSideCol[4] = {0, 0, -1, 1};
 const int kCornerRow[4] = {-1, -1, 1, 1};  // up-left, up-right, down-left, down-right
 const int kCornerCol[4] = {-1, 1, -1, 1};
 
-bool OnBoard(int r, int c) { return r >= 0 && r < 8 && c >= 0 && c < 8; }
+bool OnBoard(int r, int c) {
+    return r >= 0 && r < 8 && c >= 0 && c < 8;
+}
 
-bool IsHalfContactShape(int id) { return id >= 0 && id < 16 && ((0xC330 >> id) & 1); }
+bool IsHalfContactShape(int id) {
+    return id >= 0 && id < 16 && ((0xC330 >> id) & 1);
+}
 
-const std::vector<int>& Shape(int id) { return *BlockShapes::Offsets(id); }
+const std::vector<int>& Shape(int id) {
+    return *BlockShapes::Offsets(id);
+}
 
 }  // namespace
 
