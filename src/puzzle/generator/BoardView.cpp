@@ -68,13 +68,16 @@ BoardView::BoardView(const WorkingGrid& grid) {
     const Sides plus = SidesIn(chosen_), minus = SidesIn(lacking), filled = SidesIn(filled_);
     for (int p = 0; p < 64; ++p) {
         CellSides& s = sides_[p];
-        int filledSides = 0;
+        int filledSides = 0, chosenSides = 0;
         for (int d = 0; d < 4; ++d) {
             s.delta[d] = kDeltas[(plus.of[d] >> p) & 1][(minus.of[d] >> p) & 1];
             filledSides += (filled.of[d] >> p) & 1;
+            chosenSides += (plus.of[d] >> p) & 1;
         }
         s.contact = kContactSums[filledSides];
         s.contactHalf = s.contact * 0.5f;
+        contact_[p] = {static_cast<int8_t>(2 * chosenSides + 2 * filledSides),
+                       static_cast<int8_t>(2 * chosenSides + filledSides)};
     }
     touching_ = SideNeighbours(touching);
     isolated_ = ~(touching_ | CornerNeighbours(touching));
@@ -120,16 +123,13 @@ float BoardView::ContactSum(const ShapeKernel& shape, int anchorBit) const {
 
 int BoardView::ContactHalves(const ShapeKernel& shape, uint64_t cells) const {
     if ((cells & touching_) == 0) return 0;
-    const uint64_t up = cells >> 8;
-    const uint64_t down = cells << 8;
-    const uint64_t left = (cells >> 1) & ~kColumn7;
-    const uint64_t right = (cells << 1) & ~kColumn0;
-    auto count = [&](uint64_t set) {
-        return std::popcount(up & set) + std::popcount(down & set) + std::popcount(left & set) +
-               std::popcount(right & set);
-    };
-    const int filled = count(filled_);
-    return 2 * count(chosen_) + (shape.halvesContact ? filled : 2 * filled);
+    // A shape's own cells are never 1 or 2, so each cell counts on its own.
+    int total = 0;
+    for (uint64_t left = cells; left != 0; left &= left - 1) {
+        const CellContact& c = contact_[std::countr_zero(left)];
+        total += shape.halvesContact ? c.halved : c.whole;
+    }
+    return total;
 }
 
 int BoardView::CountLineHalves(uint64_t cells) const {

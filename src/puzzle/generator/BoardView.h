@@ -49,6 +49,11 @@ class BoardView {
         float contact;      // 1.01 per filled side neighbour, summed in single precision
         float contactHalf;  // the same, halved
     };
+    // Twice the contact measure of one cell, whole and with filled contact halved.
+    struct CellContact {
+        int8_t whole;
+        int8_t halved;
+    };
 
     uint64_t free_ = 0;        // codes 0 or less
     uint64_t filled_ = 0;      // code 1
@@ -59,6 +64,7 @@ class BoardView {
     uint64_t completing_ = 0;  // missing cells of lines that one piece could complete
     int baseLineHalves_ = 0;   // full lines without any piece
     CellSides sides_[64];
+    CellContact contact_[64];
 };
 
 }  // namespace qx
