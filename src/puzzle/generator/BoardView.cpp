@@ -34,7 +34,7 @@ Sides SidesIn(uint64_t set) {
 constexpr float kDeltas[2][2] = {{0.0f, -1.0f}, {1.0f, 0.0f}};
 
 // Contact summed the way the fit score sums it: one addition per neighbour.
-std::array<float, 5> BuildContactSums() {
+constexpr std::array<float, 5> BuildContactSums() {
     std::array<float, 5> sums{};
     float g = 0;
     for (int k = 1; k < 5; ++k) {
@@ -44,7 +44,7 @@ std::array<float, 5> BuildContactSums() {
     return sums;
 }
 
-const std::array<float, 5> kContactSums = BuildContactSums();
+constexpr std::array<float, 5> kContactSums = BuildContactSums();
 
 }  // namespace
 
