@@ -59,33 +59,41 @@ bool Same(const std::optional<qx::BlockData4::blockscore>& a,
 
 struct ChunkResult {
     std::vector<std::string> mismatches;
-    int boards = 0;
+    int boards = 0;    // fresh random boards
+    int searches = 0;  // those plus the continued sets
     int withoutCandidate = 0;
     int linesFirst = 0;  // best score below 0.5: every candidate competed on lines and contact
 };
 
+void Compare(const WorkingGrid& grid, ChunkResult& result,
+             std::optional<ref::Candidate>& expected) {
+    ++result.searches;
+    expected = ref::CreateBlock(grid);
+    const auto actual = qx::FindBestBlock(grid);
+    if (!Same(actual, expected) && result.mismatches.size() < 5)
+        result.mismatches.push_back(Describe(grid) + ": expected " + Describe(expected) + ", got " +
+                                    Describe(actual));
+    if (!expected)
+        ++result.withoutCandidate;
+    else if (expected->score < 0.5f)
+        ++result.linesFirst;
+}
+
 // One chunk of boards from its own seed, so the boards do not depend on how
-// many threads share the work. Each board is searched, then (like a set in
-// the making) the winner is written in as a chosen piece and searched again.
+// many threads share the work. Every eighth board is carried on like a set in
+// the making: the winner is written in as a chosen piece and the board
+// searched again, twice.
 ChunkResult RunChunk(uint64_t seed, int boards) {
     ChunkResult result;
     ref::RandomBoards random(seed);
-    while (result.boards < boards) {
+    std::optional<ref::Candidate> expected;
+    for (; result.boards < boards; ++result.boards) {
         WorkingGrid grid = random.Next();
-        for (int slot = 0; slot < 3 && result.boards < boards; ++slot) {
-            ++result.boards;
-            const auto expected = ref::CreateBlock(grid);
-            const auto actual = qx::FindBestBlock(grid);
-            if (!Same(actual, expected) && result.mismatches.size() < 5)
-                result.mismatches.push_back(Describe(grid) + ": expected " + Describe(expected) +
-                                            ", got " + Describe(actual));
-            if (!expected) {
-                ++result.withoutCandidate;
-                break;
-            }
-            if (expected->score < 0.5f) ++result.linesFirst;
+        Compare(grid, result, expected);
+        for (int slot = 1; slot < 3 && result.boards % 8 == 0 && expected; ++slot) {
             qx::PlaceBlockOnVirtualMap(grid, expected->id, expected->location[0],
                                        expected->location[1]);
+            Compare(grid, result, expected);
         }
     }
     return result;
@@ -109,16 +117,18 @@ TEST(PieceSearchDifferentialTest, WinnerMatchesTheReferenceBitForBit) {
     ChunkResult all;
     for (const ChunkResult& r : results) {
         all.boards += r.boards;
+        all.searches += r.searches;
         all.withoutCandidate += r.withoutCandidate;
         all.linesFirst += r.linesFirst;
         for (const std::string& m : r.mismatches) ADD_FAILURE() << m;
     }
     EXPECT_EQ(all.boards, total);
-    std::printf("%d searches: %d with the best score below 0.5, %d without a candidate\n",
-                all.boards, all.linesFirst, all.withoutCandidate);
+    std::printf(
+        "%d boards, %d searches: %d with the best score below 0.5, %d without a candidate\n",
+        all.boards, all.searches, all.linesFirst, all.withoutCandidate);
     // Both tie-break regimes and the empty answer must be well represented.
     EXPECT_GT(all.linesFirst, total / 20);
-    EXPECT_GT(all.boards - all.linesFirst - all.withoutCandidate, total / 20);
+    EXPECT_GT(all.searches - all.linesFirst - all.withoutCandidate, total / 20);
     EXPECT_GT(all.withoutCandidate, total / 200);
 }
 
