@@ -1,0 +1,182 @@
+#include "puzzle/generator/PieceSearch.h"
+
+#include <bit>
+
+#include "puzzle/generator/BoardView.h"
+#include "puzzle/generator/ShapeKernel.h"
+
+namespace qx {
+namespace {
+
+constexpr int kShapeCount = kSearchLastId - kSearchFirstId + 1;
+constexpr int kAnchorCount = kGridSize * kGridSize;
+constexpr float kDropped = -10.0f;  // a score this low never becomes a candidate
+constexpr float kLonely = -9.0f;
+constexpr float kLinesFirstBelow = 0.5f;
+
+// An entry of the candidate list as the tie-breaks see it. The list is built
+// anchor by anchor and, per anchor, id by id, so `order` (anchor * 64 + shape
+// index) gives each entry's place in it: the order among equal scores.
+struct Entry {
+    int shape = 0;  // id - 2
+    int anchor = 0;
+    float score = 0;
+    int order = 0;
+};
+
+int ListOrder(int anchor, int shape) {
+    return anchor * 64 + shape;
+}
+
+// How the list is reduced to its winner. An id's first entry follows the id's
+// best score (and, at an equal score, a placement completing more lines);
+// every other placement of the id is an entry of its own. Ids are independent
+// of each other, so each is replayed on its own and its final entries handed
+// to the tie-break.
+class Search {
+  public:
+    explicit Search(const WorkingGrid& map) : view_(map), shapes_(GetShapeKernel(kSearchFirstId)) {}
+
+    std::optional<BlockData4::blockscore> Run() {
+        if (!ScoreAllPlacements()) return std::nullopt;
+        lineFirst_ = bestScore_ < kLinesFirstBelow;
+        for (int s = 0; s < kShapeCount; ++s) {
+            if (candidates_[s] == 0) continue;
+            if (lineFirst_)
+                ReplayShape(s);
+            else if (shapeBest_[s] == bestScore_)
+                ReplayBestOfShape(s);
+        }
+        return BlockData4::blockscore{winner_.shape + kSearchFirstId,
+                                      winner_.score,
+                                      {winner_.anchor / kGridSize, winner_.anchor % kGridSize}};
+    }
+
+  private:
+    // Scores every placement that fits; false when none can be a candidate.
+    bool ScoreAllPlacements() {
+        bool any = false;
+        for (int s = 0; s < kShapeCount; ++s) {
+            const ShapeKernel& shape = shapes_[s];
+            const uint64_t fits = view_.FreeAnchors(shape);
+            const uint64_t lonely = fits & view_.LonelyAnchors(shape);
+            for (uint64_t left = fits; left != 0; left &= left - 1) {
+                const int anchor = std::countr_zero(left);
+                const float score =
+                    (lonely >> anchor) & 1 ? kLonely : view_.ContactSum(shape, anchor);
+                if (score <= kDropped) continue;
+                scores_[s][anchor] = score;
+                if (candidates_[s] == 0 || score > shapeBest_[s]) shapeBest_[s] = score;
+                candidates_[s] |= uint64_t{1} << anchor;
+            }
+            if (candidates_[s] != 0 && (!any || shapeBest_[s] > bestScore_))
+                bestScore_ = shapeBest_[s];
+            any = any || candidates_[s] != 0;
+        }
+        return any;
+    }
+
+    int LineHalves(int s, int anchor) const { return view_.LineHalves(shapes_[s].MaskAt(anchor)); }
+
+    // Every entry of the shape competes (best score below 0.5).
+    void ReplayShape(int s) {
+        uint64_t left = candidates_[s];
+        const int first = std::countr_zero(left);
+        Entry lead{s, first, scores_[s][first], ListOrder(first, s)};
+        int leadLines = -1;  // measured when first needed
+        for (left &= left - 1; left != 0; left &= left - 1) {
+            const int anchor = std::countr_zero(left);
+            const float score = scores_[s][anchor];
+            if (lead.score < score) {
+                lead.score = score;
+                lead.anchor = anchor;
+                leadLines = -1;
+                continue;
+            }
+            if (lead.score == score) {
+                if (leadLines < 0) leadLines = LineHalves(s, lead.anchor);
+                const int lines = LineHalves(s, anchor);
+                if (lines > leadLines) {
+                    lead.anchor = anchor;
+                    leadLines = lines;
+                    continue;
+                }
+            }
+            Consider({s, anchor, score, ListOrder(anchor, s)});
+        }
+        Consider(lead);
+    }
+
+    // Only entries holding the best score compete. Placements below it never
+    // do, and the id's first entry reaches the best score at the first anchor
+    // that has it, so the replay can start there.
+    void ReplayBestOfShape(int s) {
+        const int leadOrder = ListOrder(std::countr_zero(candidates_[s]), s);
+        bool hasLead = false;
+        Entry lead;
+        int leadLines = 0;
+        for (uint64_t left = candidates_[s]; left != 0; left &= left - 1) {
+            const int anchor = std::countr_zero(left);
+            if (scores_[s][anchor] != bestScore_) continue;
+            if (!hasLead) {
+                hasLead = true;
+                lead = {s, anchor, bestScore_, leadOrder};
+                leadLines = LineHalves(s, anchor);
+                continue;
+            }
+            const int lines = LineHalves(s, anchor);
+            if (lines > leadLines) {
+                lead.anchor = anchor;
+                leadLines = lines;
+            } else {
+                Consider({s, anchor, bestScore_, ListOrder(anchor, s)});
+            }
+        }
+        Consider(lead);
+    }
+
+    // Keeps the better of the winner so far and `e`: most lines, then most
+    // contact, then the higher score (which differs only when lines come
+    // first), then the entry earlier in the list.
+    void Consider(const Entry& e) {
+        const ShapeKernel& shape = shapes_[e.shape];
+        const uint64_t cells = shape.MaskAt(e.anchor);
+        const int lines = view_.LineHalves(cells);
+        if (hasWinner_ && lines < winnerLines_) return;
+        const int contact = view_.ContactHalves(shape, cells);
+        if (hasWinner_ && lines == winnerLines_) {
+            if (contact != winnerContact_) {
+                if (contact < winnerContact_) return;
+            } else if (e.score != winner_.score) {
+                if (e.score < winner_.score) return;
+            } else if (e.order > winner_.order) {
+                return;
+            }
+        }
+        hasWinner_ = true;
+        winner_ = e;
+        winnerLines_ = lines;
+        winnerContact_ = contact;
+    }
+
+    const BoardView view_;
+    const ShapeKernel* const shapes_;          // ids 2..39 in order
+    float scores_[kShapeCount][kAnchorCount];  // read only where candidates_ has the bit
+    uint64_t candidates_[kShapeCount] = {};    // per shape, the anchors that are candidates
+    float shapeBest_[kShapeCount] = {};
+    float bestScore_ = 0;
+    bool lineFirst_ = false;
+    bool hasWinner_ = false;
+    Entry winner_;
+    int winnerLines_ = 0;
+    int winnerContact_ = 0;
+};
+
+}  // namespace
+
+std::optional<BlockData4::blockscore> FindBestBlock(const WorkingGrid& map) {
+    Search search(map);
+    return search.Run();
+}
+
+}  // namespace qx
