@@ -11,7 +11,7 @@ namespace qx {
 // one row, column name -> field (quotes trimmed from both ends, backslashes
 // removed). Commas inside double quotes do not split.
 class CsvReader {
-public:
+  public:
     using Row = std::map<std::string, std::string>;
 
     // Reads the text resource `file`; an empty list when it is missing.

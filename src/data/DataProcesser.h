@@ -23,7 +23,7 @@ struct PictureBlock {
 // Conversions between the server's texts and the game's values. Nothing here
 // throws: text that does not parse gives the documented default.
 class DataProcesser {
-public:
+  public:
     // Times: "yyyy-MM-ddTHH:mm:ss" local time. The reader also takes a blank for
     // the T, a date alone, "/" or "." between date parts, a fraction of a second
     // and a trailing zone ("Z", "+09:00", turned into local time). Anything else
@@ -41,7 +41,7 @@ public:
     static DateTime GetRankInitTime();
 
     // Numbers for display
-    static std::string GetCostValue(std::int64_t value);  // 1234567 -> "1,234,567"
+    static std::string GetCostValue(std::int64_t value);   // 1234567 -> "1,234,567"
     static std::string GetShortValue(std::int64_t value);  // 1500 -> "1.50K"
 
     static std::string GetLocalizedString(const std::string& keyName);

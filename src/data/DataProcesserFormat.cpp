@@ -48,7 +48,8 @@ std::string DataProcesser::GetShortValue(std::int64_t value) {
     if (p < 1) return sign + std::to_string(m);
     // m / 1000^p to two decimals, the midpoint rounded away from zero; exact
     // integer arithmetic instead of a logarithm that can land just below a power.
-    unsigned __int128 hundredths = (static_cast<unsigned __int128>(m) * 200 + divisor) / (2 * divisor);
+    unsigned __int128 hundredths =
+        (static_cast<unsigned __int128>(m) * 200 + divisor) / (2 * divisor);
     auto whole = static_cast<std::uint64_t>(hundredths / 100);
     auto fraction = static_cast<unsigned>(hundredths % 100);
     std::string decimals = (fraction < 10 ? "0" : "") + std::to_string(fraction);

@@ -44,8 +44,7 @@ std::vector<int> DataProcesser::Get_intList_fromString(const std::string& str) {
     return list;
 }
 
-std::map<std::string, std::string> DataProcesser::Get_stringDic_fromString(
-    const std::string& str) {
+std::map<std::string, std::string> DataProcesser::Get_stringDic_fromString(const std::string& str) {
     return ParseTable<std::string>(
         str, [](const std::string& value) { return std::optional<std::string>(value); });
 }

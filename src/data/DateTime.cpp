@@ -51,7 +51,9 @@ Civil CivilOf(std::int64_t seconds) {
 
 }  // namespace
 
-DateTime DateTime::MaxValue() { return DateTime(kEndOfRange - 1); }
+DateTime DateTime::MaxValue() {
+    return DateTime(kEndOfRange - 1);
+}
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute,
                                             int second) {
@@ -60,9 +62,9 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
         return std::nullopt;
     }
-    std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month),
-                                      static_cast<unsigned>(day)) +
-                        kUnixEpochDay;
+    std::int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
+        kUnixEpochDay;
     return DateTime(days * kSecondsPerDay + hour * 3600 + minute * 60 + second);
 }
 
@@ -75,11 +77,19 @@ DateTime DateTime::Now() {
     return FromUnixSeconds(clock.NowUnixSeconds() + clock.UtcOffsetSeconds());
 }
 
-DateTime DateTime::UtcNow() { return FromUnixSeconds(platform::Services::clock().NowUnixSeconds()); }
+DateTime DateTime::UtcNow() {
+    return FromUnixSeconds(platform::Services::clock().NowUnixSeconds());
+}
 
-int DateTime::year() const { return CivilOf(seconds_).year; }
-int DateTime::month() const { return CivilOf(seconds_).month; }
-int DateTime::day() const { return CivilOf(seconds_).day; }
+int DateTime::year() const {
+    return CivilOf(seconds_).year;
+}
+int DateTime::month() const {
+    return CivilOf(seconds_).month;
+}
+int DateTime::day() const {
+    return CivilOf(seconds_).day;
+}
 
 int DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.

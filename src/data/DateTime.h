@@ -16,7 +16,7 @@ using TimeSpan = std::chrono::seconds;
 // 00:00:00 (the earliest moment, also what an unreadable time text means) to
 // 9999-12-31 23:59:59. Arithmetic stays inside that range.
 class DateTime {
-public:
+  public:
     constexpr DateTime() = default;
 
     static DateTime MinValue() { return DateTime(); }
@@ -55,7 +55,7 @@ public:
     // Seconds since the earliest moment.
     std::int64_t ticks() const { return seconds_; }
 
-private:
+  private:
     explicit constexpr DateTime(std::int64_t seconds) : seconds_(seconds) {}
     std::int64_t secondOfDay() const { return seconds_ % 86400; }
 

@@ -78,11 +78,21 @@ std::string GameConstant::INTERSTITIAL_AD_ID_IOS() {
                                                : config::kTestInterstitialIos);
 }
 
-const std::string& GameConstant::mobileUserId() { return identity().mobileUserId; }
-const std::string& GameConstant::idAdder() { return identity().idAdder; }
-const std::string& GameConstant::currId() { return identity().currId; }
-const std::string& GameConstant::webUserName() { return identity().webUserName; }
-const std::string& GameConstant::webUserId() { return identity().webUserId; }
+const std::string& GameConstant::mobileUserId() {
+    return identity().mobileUserId;
+}
+const std::string& GameConstant::idAdder() {
+    return identity().idAdder;
+}
+const std::string& GameConstant::currId() {
+    return identity().currId;
+}
+const std::string& GameConstant::webUserName() {
+    return identity().webUserName;
+}
+const std::string& GameConstant::webUserId() {
+    return identity().webUserId;
+}
 
 void GameConstant::SetWebUserName(const std::string& name) {
     if (!name.empty()) identity().webUserName = name;
@@ -94,13 +104,17 @@ void GameConstant::SetWebUserId(const std::string& id) {
     identity().currId = id;
 }
 
-std::string GameConstant::path_default() { return platform::Services::dataFolder(); }
+std::string GameConstant::path_default() {
+    return platform::Services::dataFolder();
+}
 
 void GameConstant::SetDataFolder(const std::string& folder) {
     platform::Services::SetDataFolder(folder);
 }
 
-bool GameConstant::IsKorean() { return Localization::IsKoreanSelected(); }
+bool GameConstant::IsKorean() {
+    return Localization::IsKoreanSelected();
+}
 
 void GameConstant::ResetForTest() {
     identitySlot().reset();

@@ -8,7 +8,7 @@ namespace qx {
 
 // The build's constants and the identity values fixed at start-up.
 class GameConstant {
-public:
+  public:
     // Build settings
     static constexpr int BUILD_TEST = 0;
     static constexpr int BUILD_PROD = 1;

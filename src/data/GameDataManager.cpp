@@ -68,7 +68,8 @@ bool GameDataManager::CheckSkinIntegrity(int downloadNo, std::map<int, PictureRe
     if (!files.IsDirectory(folder)) return false;
 
     for (int i = 0; i < BLOCK_COLOR_COUNT; ++i) {
-        auto picture = LoadSpriteFromFile_blockColor(folder + "BlockColor_" + TwoDigits(i) + ".png");
+        auto picture =
+            LoadSpriteFromFile_blockColor(folder + "BlockColor_" + TwoDigits(i) + ".png");
         if (!picture) return false;
         blockDic[i] = picture;
     }

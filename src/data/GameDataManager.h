@@ -24,7 +24,7 @@ struct ComboColorSet {
 
 // Downloaded content on the device: free space, local pictures and block skins.
 class GameDataManager {
-public:
+  public:
     static constexpr int BLOCK_COLOR_COUNT = 15;
     static constexpr int TARGET_COUNT = 6;
     static constexpr float BLOCK_PIXELS_PER_UNIT = 50;
@@ -53,8 +53,7 @@ public:
     // Four lines of seven "#RRGGBBAA" colours: underlay, count, count outline,
     // line clear. Each array is reset to eight empty slots and gets slots 1..7.
     static void SetComboColor(const std::string& text, ComboColorArray& textColorArr,
-                              ComboColorArray& countColorArr,
-                              ComboColorArray& countOutlineColorArr,
+                              ComboColorArray& countColorArr, ComboColorArray& countOutlineColorArr,
                               ComboColorArray& lineClearColorArr);
 
     // "#RRGGBBAA" (or "#RRGGBB", opaque); nothing for anything else.

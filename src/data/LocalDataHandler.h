@@ -12,7 +12,7 @@ namespace qx {
 // The game's JSON files in the data folder and the three player switches in
 // the preferences store.
 class LocalDataHandler {
-public:
+  public:
     // The file's text; nothing when it cannot be read or is empty. A missing file
     // is created empty, so the next start finds it.
     static std::optional<std::string> LoadText(const std::string& path);
@@ -46,8 +46,9 @@ public:
             return SaveText(path, std::string(content));
         } else {
             try {
-                return SaveText(path, nlohmann::json(content).dump(
-                                          -1, ' ', false, nlohmann::json::error_handler_t::replace));
+                return SaveText(
+                    path, nlohmann::json(content).dump(-1, ' ', false,
+                                                       nlohmann::json::error_handler_t::replace));
             } catch (const std::exception&) {
                 return false;
             }

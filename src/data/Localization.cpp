@@ -32,7 +32,9 @@ void LoadTableOnce() {
 
 }  // namespace
 
-const std::vector<std::string>& Localization::availableLocales() { return state().locales; }
+const std::vector<std::string>& Localization::availableLocales() {
+    return state().locales;
+}
 
 void Localization::SetAvailableLocales(std::vector<std::string> locales) {
     state().locales = std::move(locales);
@@ -71,6 +73,8 @@ std::string Localization::Lookup(const std::string& key) {
     return text->second;
 }
 
-void Localization::ResetForTest() { state() = State{}; }
+void Localization::ResetForTest() {
+    state() = State{};
+}
 
 }  // namespace qx

@@ -10,7 +10,7 @@ namespace qx {
 // "LocalizeTable.csv": a "Key" column of Korean texts and one column per
 // locale code). Korean texts are their own translation.
 class Localization {
-public:
+  public:
     // The game's locale list; the Korean locale stands at this position.
     static constexpr int KOREAN_LOCALE_INDEX = 2;
     static constexpr const char* TABLE_RESOURCE = "LocalizeTable.csv";

@@ -19,6 +19,8 @@ PictureRef BuiltInPictures::Get(const std::string& resourcePath) {
     return picture;
 }
 
-void BuiltInPictures::SetExistsQuery(ExistsQuery query) { existsQuery() = std::move(query); }
+void BuiltInPictures::SetExistsQuery(ExistsQuery query) {
+    existsQuery() = std::move(query);
+}
 
 }  // namespace qx

@@ -28,7 +28,7 @@ using PictureRef = std::shared_ptr<const Picture>;
 // The built-in pictures. Which resource paths exist is the engine's knowledge:
 // it installs a query when its resources are loaded; until then every path counts.
 class BuiltInPictures {
-public:
+  public:
     using ExistsQuery = std::function<bool(const std::string& resourcePath)>;
 
     // The picture at `resourcePath`, or null when there is none.

@@ -6,7 +6,7 @@ namespace qx {
 
 // Unpacks downloaded content archives into the data folder.
 class ZipUtility {
-public:
+  public:
     // "/Zips/" + fileName + ".zip" into "/Images/" + fileName + "/"; failures are
     // logged and swallowed (the skin check finds out).
     static void ZipToImage(const std::string& fileName);

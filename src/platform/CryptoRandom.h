@@ -8,7 +8,7 @@ namespace platform {
 
 // Cryptographically strong random bytes.
 class CryptoRandom {
-public:
+  public:
     virtual ~CryptoRandom() = default;
     virtual std::vector<std::uint8_t> Bytes(std::size_t count) = 0;
 };

@@ -7,7 +7,7 @@ namespace platform {
 
 // Facts about the device the game runs on.
 class Device {
-public:
+  public:
     virtual ~Device() = default;
     // The device language as a lower-case ISO 639-1 code ("ko", "en", ...).
     virtual std::string Language() = 0;

@@ -10,7 +10,7 @@ namespace platform {
 // builds them (folder + "/UserInfo.json"); "/" separates folders on every target.
 // Nothing here throws: failures come back as false or nothing.
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
 
     virtual bool Exists(const std::string& path) = 0;

@@ -6,7 +6,7 @@ namespace platform {
 
 // The small key-value store of integers that survives restarts (player switches).
 class Preferences {
-public:
+  public:
     virtual ~Preferences() = default;
     virtual bool HasKey(const std::string& key) = 0;
     virtual int GetInt(const std::string& key, int defaultValue) = 0;

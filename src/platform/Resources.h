@@ -8,7 +8,7 @@ namespace platform {
 // Read-only text resources shipped with the game (the assets folder), addressed
 // by their name inside it ("LocalizeTable.csv").
 class Resources {
-public:
+  public:
     virtual ~Resources() = default;
     virtual std::optional<std::string> LoadText(const std::string& name) = 0;
 };

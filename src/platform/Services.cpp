@@ -66,9 +66,8 @@ Preferences& Services::preferences() {
 }
 
 Device& Services::device() {
-    return GetOrMake(registry().device, [] {
-        return std::make_unique<NativeDevice>(dataFolder());
-    });
+    return GetOrMake(registry().device,
+                     [] { return std::make_unique<NativeDevice>(dataFolder()); });
 }
 
 CryptoRandom& Services::random() {
@@ -80,14 +79,18 @@ Resources& Services::resources() {
                      [] { return std::make_unique<FolderResources>(assetsFolder()); });
 }
 
-void Services::Install(std::unique_ptr<Clock> service) { registry().clock = std::move(service); }
+void Services::Install(std::unique_ptr<Clock> service) {
+    registry().clock = std::move(service);
+}
 void Services::Install(std::unique_ptr<FileSystem> service) {
     registry().files = std::move(service);
 }
 void Services::Install(std::unique_ptr<Preferences> service) {
     registry().preferences = std::move(service);
 }
-void Services::Install(std::unique_ptr<Device> service) { registry().device = std::move(service); }
+void Services::Install(std::unique_ptr<Device> service) {
+    registry().device = std::move(service);
+}
 void Services::Install(std::unique_ptr<CryptoRandom> service) {
     registry().random = std::move(service);
 }
@@ -116,8 +119,12 @@ const std::string& Services::assetsFolder() {
     return folder;
 }
 
-void Services::SetAssetsFolder(std::string folder) { registry().assetsFolder = std::move(folder); }
+void Services::SetAssetsFolder(std::string folder) {
+    registry().assetsFolder = std::move(folder);
+}
 
-void Services::ResetForTest() { registry() = Registry{}; }
+void Services::ResetForTest() {
+    registry() = Registry{};
+}
 
 }  // namespace platform

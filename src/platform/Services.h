@@ -16,7 +16,7 @@ namespace platform {
 // Each service is created on first use from the native implementation unless
 // one was installed before (the entry points install theirs, tests install fakes).
 class Services {
-public:
+  public:
     static Clock& clock();
     static FileSystem& files();
     static Preferences& preferences();

@@ -41,9 +41,9 @@ std::optional<std::vector<std::uint8_t>> InflateRaw(std::string_view deflated,
     input.append(kPadding, '\0');
     // One spare byte tells "exactly this size" apart from "more than this".
     std::vector<std::uint8_t> out(expectedSize + 1);
-    int length = stbi_zlib_decode_noheader_buffer(
-        reinterpret_cast<char*>(out.data()), static_cast<int>(out.size()), input.data(),
-        static_cast<int>(input.size()));
+    int length = stbi_zlib_decode_noheader_buffer(reinterpret_cast<char*>(out.data()),
+                                                  static_cast<int>(out.size()), input.data(),
+                                                  static_cast<int>(input.size()));
     if (length < 0 || static_cast<std::size_t>(length) != expectedSize) return std::nullopt;
     out.resize(expectedSize);
     return out;

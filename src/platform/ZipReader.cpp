@@ -78,7 +78,8 @@ bool ZipEntry::IsFolder() const {
 bool ZipEntry::IsSymlink() const {
     constexpr std::uint16_t kMadeByUnix = 3;
     constexpr std::uint32_t kFileTypeMask = 0170000, kLinkType = 0120000;
-    return (madeBy >> 8) == kMadeByUnix && ((externalAttributes >> 16) & kFileTypeMask) == kLinkType;
+    return (madeBy >> 8) == kMadeByUnix &&
+           ((externalAttributes >> 16) & kFileTypeMask) == kLinkType;
 }
 
 std::optional<ZipReader> ZipReader::Open(std::string bytes, std::string* error) {

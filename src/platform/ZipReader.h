@@ -9,7 +9,7 @@ namespace platform {
 
 // One entry of a zip archive's central directory.
 struct ZipEntry {
-    std::string name;  // as stored: "/" or "\\" separated, a trailing one marks a folder
+    std::string name;          // as stored: "/" or "\\" separated, a trailing one marks a folder
     std::uint16_t method = 0;  // 0 stored, 8 deflated
     std::uint16_t flags = 0;
     std::uint16_t madeBy = 0;
@@ -29,7 +29,7 @@ struct ZipEntry {
 // entry's data on request (stored or deflated, checked against its CRC-32).
 // Zip64 and encrypted archives are not supported.
 class ZipReader {
-public:
+  public:
     // Entries larger than this are refused, so a tiny archive cannot claim gigabytes.
     static constexpr std::uint32_t kMaxEntrySize = 64u * 1024 * 1024;
 
@@ -40,7 +40,7 @@ public:
     // The entry's content; nothing (with the reason in `error`) when it cannot be read.
     std::optional<std::string> Read(const ZipEntry& entry, std::string* error = nullptr) const;
 
-private:
+  private:
     std::string bytes_;
     std::vector<ZipEntry> entries_;
 };

@@ -14,13 +14,11 @@ using qx::testing::ZipItem;
 namespace {
 
 class ArchiveTest : public DataTest {
-protected:
+  protected:
     void PutZip(const std::string& name, const std::vector<ZipItem>& items) {
         fakes.files->WriteFile("/data/Zips/" + name + ".zip", MakeZip(items));
     }
-    std::optional<std::string> Read(const std::string& path) {
-        return fakes.files->ReadFile(path);
-    }
+    std::optional<std::string> Read(const std::string& path) { return fakes.files->ReadFile(path); }
 };
 
 TEST_F(ArchiveTest, UnpacksFoldersAndFilesUnderImages) {
@@ -70,7 +68,7 @@ TEST_F(ArchiveTest, FailureStopsAndKeepsWhatWasWritten) {
 }
 
 class SkinTest : public DataTest {
-protected:
+  protected:
     static std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
     // A complete skin folder, optionally without one file.
@@ -108,7 +106,8 @@ TEST_F(SkinTest, CompleteSkinLoadsPicturesAndComboColours) {
         ASSERT_TRUE((*arr)[7]);
     }
     EXPECT_EQ(*colors.textColor[1], (engine::Color{1, 0, 0, 128 / 255.0f}));
-    EXPECT_EQ(*colors.countColor[7], (engine::Color{0x44 / 255.0f, 0x55 / 255.0f, 0x66 / 255.0f, 1}));
+    EXPECT_EQ(*colors.countColor[7],
+              (engine::Color{0x44 / 255.0f, 0x55 / 255.0f, 0x66 / 255.0f, 1}));
 }
 
 TEST_F(SkinTest, MissingPieceFailsTheCheck) {

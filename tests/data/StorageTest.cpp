@@ -15,14 +15,16 @@ struct Record {
     int heartNum = 0;
     std::string name;
 };
-void to_json(nlohmann::json& j, const Record& r) { j = {{"heartNum", r.heartNum}, {"name", r.name}}; }
+void to_json(nlohmann::json& j, const Record& r) {
+    j = {{"heartNum", r.heartNum}, {"name", r.name}};
+}
 void from_json(const nlohmann::json& j, Record& r) {
     j.at("heartNum").get_to(r.heartNum);
     j.at("name").get_to(r.name);
 }
 
 class StorageTest : public DataTest {
-protected:
+  protected:
     const std::string path = "/data/UserInfo.json";
 };
 

@@ -3,6 +3,8 @@
 #include "DataTestFixture.h"
 #include "data/CsvReader.h"
 #include "data/DataProcesser.h"
+#include "platform/native/FolderResources.h"
+#include "platform/native/NativeFileSystem.h"
 
 using namespace qx;
 using qx::testing::DataTest;
@@ -50,8 +52,8 @@ TEST(TextForms, TablesDropBadEntriesAndWriteBackWithLeadingComma) {
 
 TEST(TextForms, Positions) {
     const std::pair<const char*, engine::Vec2> cases[] = {
-        {"3,-4", {3, -4}}, {"", {0, 0}}, {"3", {0, 0}}, {"1,2,3", {0, 0}}, {"a,2", {0, 0}},
-        {"1.5,2", {0, 0}},
+        {"3,-4", {3, -4}}, {"", {0, 0}},    {"3", {0, 0}},
+        {"1,2,3", {0, 0}}, {"a,2", {0, 0}}, {"1.5,2", {0, 0}},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(DataProcesser::GetVector2_fromString(text), expected) << text;
@@ -78,10 +80,17 @@ TEST(TextForms, PictureLayoutSecondForm) {
 
 TEST(TextForms, DisplayNumbers) {
     const std::pair<long long, const char*> shortValues[] = {
-        {0, "0"},           {999, "999"},          {-999, "-999"},
-        {1500, "1.50K"},    {-2500, "-2.50K"},     {2000000, "2.00M"},
-        {1999999, "2.00M"}, {1000000, "1.00M"},    {3000000000LL, "3.00B"},
-        {1234567890123LL, "1.23T"}, {INT64_MIN, "-9.22T"},
+        {0, "0"},
+        {999, "999"},
+        {-999, "-999"},
+        {1500, "1.50K"},
+        {-2500, "-2.50K"},
+        {2000000, "2.00M"},
+        {1999999, "2.00M"},
+        {1000000, "1.00M"},
+        {3000000000LL, "3.00B"},
+        {1234567890123LL, "1.23T"},
+        {INT64_MIN, "-9.22T"},
     };
     for (const auto& [value, expected] : shortValues) {
         EXPECT_EQ(DataProcesser::GetShortValue(value), expected) << value;
@@ -135,6 +144,20 @@ TEST_F(FilesTextTest, ReadTxtAndLocalizedStrings) {
     EXPECT_EQ(DataProcesser::GetLocalizedString("없는 말"), "없는 말");
     Localization::SelectForDeviceLanguage("ko");
     EXPECT_EQ(DataProcesser::GetLocalizedString("일"), "일");
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped table must parse and give the units the duration texts use.
+TEST_F(FilesTextTest, ShippedLocalizeTableTranslatesTheTimeUnits) {
+    platform::Services::Install(std::make_unique<platform::FolderResources>(QX_ASSETS_DIR));
+    fakes.files = nullptr;  // replaced by the real file system just below
+    platform::Services::Install(std::make_unique<platform::NativeFileSystem>());
+    Localization::SelectForDeviceLanguage("en");
+    EXPECT_EQ(DataProcesser::Get_TimeString(TimeSpan{86400 + 3600 + 60 + 1}, 3), "1d 1h 1m 1s");
+    EXPECT_EQ(DataProcesser::GetLocalizedString("주간 랭킹"), "Weekly Ranking");
 }
 
 }  // namespace

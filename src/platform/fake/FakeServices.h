@@ -15,7 +15,7 @@
 namespace platform {
 
 class MemoryPreferences : public Preferences {
-public:
+  public:
     bool HasKey(const std::string& key) override { return values.count(key) > 0; }
     int GetInt(const std::string& key, int defaultValue) override {
         auto found = values.find(key);
@@ -29,7 +29,7 @@ public:
 };
 
 class FakeDevice : public Device {
-public:
+  public:
     std::string Language() override { return language; }
     std::string UniqueId() override { return uniqueId; }
     std::int64_t FreeDiskMiB() override { return freeDiskMiB; }
@@ -41,7 +41,7 @@ public:
 
 // Repeatable "random" bytes: a simple generator from a fixed seed.
 class SeededRandom : public CryptoRandom {
-public:
+  public:
     std::vector<std::uint8_t> Bytes(std::size_t count) override {
         std::vector<std::uint8_t> bytes(count);
         for (auto& byte : bytes) {
@@ -54,7 +54,7 @@ public:
 };
 
 class MemoryResources : public Resources {
-public:
+  public:
     std::optional<std::string> LoadText(const std::string& name) override {
         auto found = texts.find(name);
         if (found == texts.end()) return std::nullopt;

@@ -12,7 +12,7 @@ namespace platform {
 // Files kept in memory. Folders exist once created (or implied by a file in them).
 // A test can make the next write crash part-way, as a killed process would.
 class MemoryFileSystem : public FileSystem {
-public:
+  public:
     bool Exists(const std::string& path) override;
     bool IsDirectory(const std::string& path) override;
     bool IsSymlink(const std::string& path) override { return links_.count(Clean(path)) > 0; }
@@ -29,7 +29,7 @@ public:
     void AddSymlink(const std::string& path) { links_.insert(Clean(path)); }
     const std::map<std::string, std::string>& files() const { return files_; }
 
-private:
+  private:
     static std::string Clean(const std::string& path);
     void AddParents(const std::string& path);
 

@@ -10,14 +10,14 @@ namespace platform {
 // Text resources read from the assets folder (preloaded into the web build's
 // file system under the same name).
 class FolderResources : public Resources {
-public:
+  public:
     explicit FolderResources(std::string folder) : folder_(std::move(folder)) {}
     std::optional<std::string> LoadText(const std::string& name) override {
         if (name.find("..") != std::string::npos) return std::nullopt;
         return Services::files().ReadFile(folder_ + "/" + name);
     }
 
-private:
+  private:
     std::string folder_;
 };
 

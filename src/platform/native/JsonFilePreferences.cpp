@@ -16,7 +16,9 @@ JsonFilePreferences::JsonFilePreferences(std::string path) : path_(std::move(pat
     }
 }
 
-bool JsonFilePreferences::HasKey(const std::string& key) { return values_.count(key) > 0; }
+bool JsonFilePreferences::HasKey(const std::string& key) {
+    return values_.count(key) > 0;
+}
 
 int JsonFilePreferences::GetInt(const std::string& key, int defaultValue) {
     auto found = values_.find(key);

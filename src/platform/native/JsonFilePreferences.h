@@ -10,7 +10,7 @@ namespace platform {
 // Preferences kept as one small JSON object in a file of the registry's file
 // system, written whole on every change.
 class JsonFilePreferences : public Preferences {
-public:
+  public:
     explicit JsonFilePreferences(std::string path);
 
     bool HasKey(const std::string& key) override;
@@ -18,7 +18,7 @@ public:
     void SetInt(const std::string& key, int value) override;
     void Save() override;
 
-private:
+  private:
     std::string path_;
     std::map<std::string, int> values_;
 };

@@ -6,7 +6,7 @@ namespace platform {
 
 // The real file system (POSIX; on the web the Emscripten file system).
 class NativeFileSystem : public FileSystem {
-public:
+  public:
     bool Exists(const std::string& path) override;
     bool IsDirectory(const std::string& path) override;
     bool IsSymlink(const std::string& path) override;

@@ -15,7 +15,7 @@ namespace qx::testing {
 // Fresh fakes for every platform service and a clean game state; the clock can
 // be set to a local wall-clock time in a chosen zone.
 class DataTest : public ::testing::Test {
-protected:
+  protected:
     DataTest() : fakes(platform::InstallFakeServices()) {
         GameConstant::ResetForTest();
         Localization::ResetForTest();

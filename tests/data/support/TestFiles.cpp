@@ -23,9 +23,9 @@ void Put32(std::string& out, std::uint32_t v) {
 
 std::string RawDeflate(const std::string& data) {
     int length = 0;
-    unsigned char* zlib = stbi_zlib_compress(
-        reinterpret_cast<unsigned char*>(const_cast<char*>(data.data())),
-        static_cast<int>(data.size()), &length, 8);
+    unsigned char* zlib =
+        stbi_zlib_compress(reinterpret_cast<unsigned char*>(const_cast<char*>(data.data())),
+                           static_cast<int>(data.size()), &length, 8);
     // Drop the two-byte zlib header and the four-byte checksum trailer.
     std::string raw(reinterpret_cast<char*>(zlib) + 2, static_cast<std::size_t>(length - 6));
     std::free(zlib);
