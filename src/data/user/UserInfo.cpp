@@ -3,9 +3,27 @@
 #include "data/DataProcesser.h"
 #include "data/GameConstant.h"
 #include "data/TextNumbers.h"
+#include "data/UserLink.h"
 #include "data/user/UserInfo_temp.h"
 
 namespace qx {
+
+void UserInfo::SetCurrent(UserInfo record) {
+    userInfo = std::make_unique<UserInfo>(std::move(record));
+    LinkToContent();
+}
+
+void UserInfo::LinkToContent() {
+    // Each read looks the record up again: it is replaced as a whole at start-up
+    // and by the cloud restore. Without one, the new record's values are given.
+    UserLink::currPlaceNum = [] { return userInfo ? userInfo->currPlaceNum : 1; };
+    UserLink::placePuzzleLevel = [] { return userInfo ? userInfo->placePuzzleLevel : 1; };
+    UserLink::nickname = [] { return userInfo ? userInfo->nickname() : std::string(); };
+    UserLink::highScore = [] { return userInfo ? userInfo->highScore : 0; };
+    UserLink::setHighScore = [](int score) {
+        if (userInfo) userInfo->highScore = score;
+    };
+}
 
 UserInfo::UserInfo(const std::string& id) {
     ResetData(id);

@@ -66,6 +66,12 @@ struct UserInfo {
     int lastRank = 0;
     bool isTempData = false;
 
+    // Makes `record` the current one and lets the content records read it.
+    static void SetCurrent(UserInfo record);
+    // Points the content records' view of the user (UserLink) at whichever
+    // record is current; SetCurrent does this too.
+    static void LinkToContent();
+
     // An empty record: every field at its type's zero.
     UserInfo() = default;
     // A brand-new record for `id` (see ResetData).

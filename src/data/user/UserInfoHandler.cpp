@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
+#include "core/Log.h"
 #include "data/GameConstant.h"
+#include "data/UserInvenInfo.h"
 #include "data/user/CurrentUser.h"
-#include "data/user/UserContent.h"
 #include "data/user/UserState.h"
 #include "ui/EventHandler.h"
 
@@ -103,8 +104,13 @@ namespace {
 // inventory, each further one is paid out in coins.
 void GrantCollectible(const ItemInfo& itemInfo, int itemNum) {
     int remaining = itemNum;
-    if (!UserContent::HasItem(itemInfo.itemId)) {
-        UserContent::AddNewItem(itemInfo.type, itemInfo.itemId, itemInfo.type);
+    if (!UserInvenInfo::hasItem(itemInfo.itemId)) {
+        if (auto& inventory = UserInvenInfo::userInvenInfo) {
+            inventory->AddNewItem(itemInfo.type, itemInfo.itemId, itemInfo.type);
+        } else {
+            engine::Log::Warning("GetItem: no inventory to add item " +
+                                 std::to_string(itemInfo.itemId) + " to");
+        }
         --remaining;
     }
     if (remaining <= 0) return;

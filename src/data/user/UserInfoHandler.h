@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "data/DateTime.h"
-#include "data/user/ContentRecords.h"
+#include "data/ItemInfo.h"
+#include "data/PuzzleInfo.h"
 #include "data/user/UserInfo.h"
 
 namespace qx {

@@ -5,8 +5,9 @@
 
 #include "core/Log.h"
 #include "data/GameConstant.h"
+#include "data/RankInfo.h"
+#include "data/TotalInfo.h"
 #include "data/user/CurrentUser.h"
-#include "data/user/UserContent.h"
 #include "data/user/UserInfoHandler.h"
 #include "data/user/UserState.h"
 
@@ -51,7 +52,7 @@ void UserInfoHandler::OnPuzzleClear(const PuzzleInfo& puzzleInfo, DateTime /*puz
     if (puzzleInfo.type != GameConstant::TYPENUM_TUTORIAL) {
         PuzzleLevelUp();
         InitFailCount();
-        auto place = UserContent::CurrentPlace();
+        auto place = TotalInfo::GetCurrPlaceInfo();
         int placeType = place ? place->type : -1;
         if (placeType == GameConstant::TYPE_PLACE_QX) {
             user->nextWorkIdx = user->placePuzzleLevel;
@@ -96,9 +97,9 @@ void UserInfoHandler::OnPuzzleFail(int typeNum, DateTime /*puzzleStartTime*/) {
 }
 
 bool UserInfoHandler::CheckHighScore(int currScore) {
-    int* best = UserContent::MyProfileHighScore();
-    if (!best || *best >= currScore) return false;
-    *best = currScore;
+    auto& profile = MyProfile::myProfile;
+    if (!profile || profile->highScore >= currScore) return false;
+    profile->highScore = currScore;
     UserState::highScoreUpdated = true;
     return true;
 }
@@ -122,7 +123,7 @@ void UserInfoHandler::ChangeFailCount(int amount) {
 void UserInfoHandler::OnCurrPlaceClear() {
     UserInfo* user = CurrentUser();
     if (!user) return;
-    auto place = UserContent::CurrentPlace();
+    auto place = TotalInfo::GetCurrPlaceInfo();
     if (!place) {
         engine::Log::Warning("OnCurrPlaceClear: the current place is unknown");
         return;

@@ -61,13 +61,13 @@ void UserInfoHandler::ChooseUserInfo(std::optional<UserInfo> local,
         const UserInfo& fromServer = serverWins ? chosen : *server;
         chosen.accumDate = fromServer.accumDate;
         chosen.receivedDailyReward = fromServer.receivedDailyReward;
-        UserInfo::userInfo = std::make_unique<UserInfo>(std::move(chosen));
+        UserInfo::SetCurrent(std::move(chosen));
     } else if (serverCounts) {
-        UserInfo::userInfo = std::make_unique<UserInfo>(std::move(*server));
+        UserInfo::SetCurrent(std::move(*server));
     } else if (localCounts) {
-        UserInfo::userInfo = std::make_unique<UserInfo>(std::move(*local));
+        UserInfo::SetCurrent(std::move(*local));
     } else {
-        UserInfo::userInfo = std::make_unique<UserInfo>(GameConstant::currId());
+        UserInfo::SetCurrent(UserInfo(GameConstant::currId()));
     }
     InitUserInfo();
 }

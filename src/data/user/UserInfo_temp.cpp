@@ -1,100 +1,75 @@
 #include "data/user/UserInfo_temp.h"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "data/DataProcesser.h"
-#include "data/TextNumbers.h"
+#include "data/WireReader.h"
 #include "data/user/UserInfo.h"
 
 namespace qx {
 
-namespace {
-
 using nlohmann::json;
 
-// A JSON number (truncated, clamped to int) or a text holding a whole number.
-// Anything else leaves `out` at its default.
-void ReadInt(const json& object, const char* key, int& out) {
-    auto found = object.find(key);
-    if (found == object.end()) return;
-    if (found->is_number_unsigned()) {
-        out = static_cast<int>(
-            std::min<unsigned long long>(found->get<unsigned long long>(), INT_MAX));
-    } else if (found->is_number_integer()) {
-        out = static_cast<int>(std::clamp<long long>(found->get<long long>(), INT_MIN, INT_MAX));
-    } else if (found->is_number_float()) {
-        double value = found->get<double>();
-        if (std::isfinite(value)) {
-            out = static_cast<int>(std::clamp(std::trunc(value), double(INT_MIN), double(INT_MAX)));
-        }
-    } else if (found->is_string()) {
-        if (auto value = ParseInt(found->get_ref<const std::string&>())) out = *value;
-    }
-}
-
-// A JSON text as it is, or a number written as text; null and others keep the default.
-void ReadText(const json& object, const char* key, std::string& out) {
-    auto found = object.find(key);
-    if (found == object.end()) return;
-    if (found->is_string()) {
-        out = found->get<std::string>();
-    } else if (found->is_number()) {
-        out = found->dump();
-    }
-}
-
-}  // namespace
-
 void from_json(const json& object, UserInfo_temp& temp) {
+    WireReader in(object);
     temp = UserInfo_temp();
-    if (!object.is_object()) return;
-    ReadText(object, "qxUserId", temp.qxUserId);
-    ReadInt(object, "qxLastScheduleNo", temp.qxLastScheduleNo);
-    ReadInt(object, "qxHeartCnt", temp.qxHeartCnt);
-    ReadInt(object, "qxRankTicketCnt", temp.qxRankTicketCnt);
-    ReadText(object, "qxHeartCoolTime", temp.qxHeartCoolTime);
-    ReadText(object, "qxFeverTime", temp.qxFeverTime);
-    ReadText(object, "qxRankTicketCoolTime", temp.qxRankTicketCoolTime);
-    ReadInt(object, "qxKeyCnt", temp.qxKeyCnt);
-    ReadInt(object, "qxTicketCnt", temp.qxTicketCnt);
-    ReadInt(object, "qxTrophyCnt", temp.qxTrophyCnt);
-    ReadText(object, "qxFever", temp.qxFever);
-    ReadInt(object, "qxPlacePuzzleLevel", temp.qxPlacePuzzleLevel);
-    ReadInt(object, "qxCurrPuzzleLevel", temp.qxCurrPuzzleLevel);
-    ReadInt(object, "qxMaximumPuzzleLevel", temp.qxMaximumPuzzleLevel);
-    ReadInt(object, "qxGuideClear", temp.qxGuideClear);
-    ReadText(object, "qxShareRewardTime", temp.qxShareRewardTime);
-    ReadText(object, "qxAdvTime", temp.qxAdvTime);
-    ReadText(object, "qxCloudId", temp.qxCloudId);
-    ReadInt(object, "qxAlarmOnoff", temp.qxAlarmOnoff);
-    ReadText(object, "qxFcmToken", temp.qxFcmToken);
-    ReadText(object, "qxSolvedWork", temp.qxSolvedWork);
-    ReadText(object, "qxNextWork", temp.qxNextWork);
-    ReadInt(object, "qxOpenedPlaceNum", temp.qxOpenedPlaceNum);
-    ReadInt(object, "qxCurrPlaceNum", temp.qxCurrPlaceNum);
-    ReadInt(object, "qxMaximumPlaceNum", temp.qxMaximumPlaceNum);
-    ReadText(object, "qxCollectF", temp.qxCollectF);
-    ReadInt(object, "qxModified", temp.qxModified);
-    ReadInt(object, "qxFailCount", temp.qxFailCount);
-    ReadInt(object, "qxHighScore", temp.qxHighScore);
-    ReadText(object, "qxNickName", temp.qxNickName);
-    ReadText(object, "qxMyCollection", temp.qxMyCollection);
-    ReadInt(object, "qxNormalModePlayTime", temp.qxNormalModePlayTime);
-    ReadInt(object, "qxRankModePlayTime", temp.qxRankModePlayTime);
-    ReadInt(object, "qxNormalModeClickButton", temp.qxNormalModeClickButton);
-    ReadInt(object, "qxRankModeClickButton", temp.qxRankModeClickButton);
-    ReadInt(object, "qxAccumDate", temp.qxAccumDate);
-    ReadText(object, "qxReceivedDailyReward", temp.qxReceivedDailyReward);
-    ReadInt(object, "qxNextWorkIdx", temp.qxNextWorkIdx);
-    ReadInt(object, "qxLastWorkIdx", temp.qxLastWorkIdx);
-    ReadText(object, "qxTutorial", temp.qxTutorial);
-    ReadInt(object, "qxDupTicket", temp.qxDupTicket);
+    temp.qxUserId = in.Str("qxUserId");
+    temp.qxLastScheduleNo = in.Int("qxLastScheduleNo");
+    temp.qxHeartCnt = in.Int("qxHeartCnt", 5);
+    temp.qxRankTicketCnt = in.Int("qxRankTicketCnt");
+    temp.qxHeartCoolTime = in.Str("qxHeartCoolTime");
+    temp.qxFeverTime = in.Str("qxFeverTime");
+    temp.qxRankTicketCoolTime = in.Str("qxRankTicketCoolTime");
+    temp.qxKeyCnt = in.Int("qxKeyCnt");
+    temp.qxTicketCnt = in.Int("qxTicketCnt");
+    temp.qxTrophyCnt = in.Int("qxTrophyCnt");
+    temp.qxFever = in.Str("qxFever", "0");
+    temp.qxPlacePuzzleLevel = in.Int("qxPlacePuzzleLevel");
+    temp.qxCurrPuzzleLevel = in.Int("qxCurrPuzzleLevel");
+    temp.qxMaximumPuzzleLevel = in.Int("qxMaximumPuzzleLevel");
+    temp.qxGuideClear = in.Int("qxGuideClear");
+    temp.qxShareRewardTime = in.Str("qxShareRewardTime");
+    temp.qxAdvTime = in.Str("qxAdvTime");
+    temp.qxCloudId = in.Str("qxCloudId");
+    temp.qxAlarmOnoff = in.Int("qxAlarmOnoff", 1);
+    temp.qxFcmToken = in.Str("qxFcmToken");
+    temp.qxSolvedWork = in.Str("qxSolvedWork");
+    temp.qxNextWork = in.Str("qxNextWork");
+    temp.qxOpenedPlaceNum = in.Int("qxOpenedPlaceNum");
+    temp.qxCurrPlaceNum = in.Int("qxCurrPlaceNum");
+    temp.qxMaximumPlaceNum = in.Int("qxMaximumPlaceNum");
+    temp.qxCollectF = in.Str("qxCollectF");
+    temp.qxModified = in.Int("qxModified");
+    temp.qxFailCount = in.Int("qxFailCount");
+    temp.qxHighScore = in.Int("qxHighScore");
+    temp.qxNickName = in.Str("qxNickName");
+    temp.qxMyCollection = in.Str("qxMyCollection");
+    temp.qxNormalModePlayTime = in.Int("qxNormalModePlayTime");
+    temp.qxRankModePlayTime = in.Int("qxRankModePlayTime");
+    temp.qxNormalModeClickButton = in.Int("qxNormalModeClickButton");
+    temp.qxRankModeClickButton = in.Int("qxRankModeClickButton");
+    temp.qxAccumDate = in.Int("qxAccumDate");
+    temp.qxReceivedDailyReward = in.Str("qxReceivedDailyReward");
+    temp.qxNextWorkIdx = in.Int("qxNextWorkIdx");
+    temp.qxLastWorkIdx = in.Int("qxLastWorkIdx");
+    temp.qxTutorial = in.Str("qxTutorial");
+    temp.qxDupTicket = in.Int("qxDupTicket");
+    if (!in.ok()) throw std::invalid_argument("the user record has a member of the wrong kind");
     if (temp.qxHeartCoolTime.empty()) {
         temp.qxHeartCoolTime = DataProcesser::Get_serverTime_fromDateTime(DateTime::Now());
+    }
+}
+
+std::optional<UserInfo_temp> UserInfo_temp::FromJsonText(const std::string& text) {
+    auto answer = ParseJson(text);
+    const json* record = answer ? ResultData(*answer) : nullptr;
+    if (!record) return std::nullopt;
+    try {
+        return record->get<UserInfo_temp>();
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -53,12 +54,15 @@ struct UserInfo_temp {
     std::string qxTutorial;
     int qxDupTicket = 0;
 
+    // The record inside a user download answer ({"resultData": {...}}); nothing
+    // when there is none or it cannot be read.
+    static std::optional<UserInfo_temp> FromJsonText(const std::string& text);
     // The shape in which a record made on this device is posted as a new user.
     static UserInfo_temp From(const UserInfo& info);
 };
 
-// Reading takes the defaults above for missing keys, and the current time for
-// an empty heart timer. Values of an unexpected kind count as missing.
+// Reading takes the defaults above for missing or null keys, and the current
+// time for an empty heart timer. A member of a kind that cannot be read throws.
 void from_json(const nlohmann::json& json, UserInfo_temp& temp);
 void to_json(nlohmann::json& json, const UserInfo_temp& temp);
 

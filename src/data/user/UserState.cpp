@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "data/DataProcesser.h"
 #include "data/GameConstant.h"
 #include "data/TextNumbers.h"
-#include "data/user/UserContent.h"
-#include "data/user/UserInfo.h"
+#include "data/TotalInfo.h"
+#include "data/user/CurrentUser.h"
 #include "data/user/UserInfoHandler.h"
 
 namespace qx {
@@ -15,7 +16,7 @@ namespace qx {
 namespace {
 
 UserInfo* Current() {
-    return UserInfo::userInfo.get();
+    return CurrentUser();
 }
 
 // Seconds from now until `timeText` + `period`; 64 bits, since an unreadable
@@ -23,6 +24,13 @@ UserInfo* Current() {
 std::int64_t SecondsUntilEnd(const std::string& timeText, int period) {
     DateTime end = DataProcesser::Get_dateTime_fromServerTime(timeText).AddSeconds(period);
     return (end - DateTime::Now()).count();
+}
+
+// Puzzles of the current place; nothing when the place is unknown.
+std::optional<int> CurrentPlacePuzzleCount() {
+    auto place = TotalInfo::GetCurrPlaceInfo();
+    if (!place) return std::nullopt;
+    return static_cast<int>(place->puzzles.size());
 }
 
 }  // namespace
@@ -82,14 +90,14 @@ bool UserState::IsBuyable_byCoin(int amount) {
 }
 
 bool UserState::IsPuzzleAllClear() {
-    auto place = UserContent::CurrentPlace();
-    return Current() && place && Current()->placePuzzleLevel > place->puzzleCount &&
-           place->nextPlaceNo == 0;
+    auto count = CurrentPlacePuzzleCount();
+    return Current() && count && Current()->placePuzzleLevel > *count &&
+           TotalInfo::GetCurrPlaceInfo()->nextPlaceNo == 0;
 }
 
 bool UserState::IsPlacePuzzleClear() {
-    auto place = UserContent::CurrentPlace();
-    return Current() && place && place->puzzleCount < Current()->placePuzzleLevel;
+    auto count = CurrentPlacePuzzleCount();
+    return Current() && count && *count < Current()->placePuzzleLevel;
 }
 
 bool UserState::CanGetFever() {

@@ -10,21 +10,24 @@ namespace {
 class ItemGrantTest : public UserTest {
   protected:
     ItemGrantTest() {
-        UserContent::store.inventory = std::set<int>{1, 8005, 8007};
+        SetInventory({1, 8005, 8007});
         user().heartNum = 2;
         user().rankTicketNum = 1;
         user().coinNum = 50;
     }
 
     static ItemInfo Item(int itemId, int type = GameConstant::ITEM_TYPE_PROFILE) {
-        return ItemInfo{itemId, type};
+        ItemInfo item;
+        item.itemId = itemId;
+        item.type = type;
+        return item;
     }
 };
 
 TEST_F(ItemGrantTest, UnownedCollectibleEntersTheInventoryOnceAndDuplicatesPayCoins) {
     UserInfoHandler::GetItem(Item(11), 3);
 
-    EXPECT_TRUE(UserContent::HasItem(11));
+    EXPECT_TRUE(UserInvenInfo::hasItem(11));
     EXPECT_EQ(user().coinNum, 70);
     EXPECT_EQ(events, (std::vector<std::string>{"coin:20", "duplicate:11x2"}));
     EXPECT_EQ(SavedRecord()->coinNum, 70);
@@ -46,7 +49,7 @@ TEST_F(ItemGrantTest, BackgroundsAndSkinsAreLeftToTheServer) {
     UserInfoHandler::GetItem(Item(7777, GameConstant::ITEM_TYPE_BLOCKSKIN), 2);
 
     EXPECT_EQ(user(), before);
-    EXPECT_FALSE(UserContent::HasItem(8009));
+    EXPECT_FALSE(UserInvenInfo::hasItem(8009));
     EXPECT_TRUE(events.empty());
 }
 
@@ -77,7 +80,7 @@ TEST_F(ItemGrantTest, CounterItemsChangeTheirCounter) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.itemId);
-        UserInfo::userInfo = std::make_unique<UserInfo>("user-1");
+        UserInfo::SetCurrent(UserInfo("user-1"));
         user().heartNum = 2;
         user().rankTicketNum = 1;
         user().coinNum = 50;

@@ -46,7 +46,7 @@ TEST_F(ProgressTest, PuzzleClearAdvancesByPlaceType) {
         user().placePuzzleLevel = c.placePuzzleLevel;
         SetCurrentPlace(c.placeType, c.puzzleCount, c.nextPlaceNo);
 
-        UserInfoHandler::OnPuzzleClear(PuzzleInfo{7, c.puzzleType}, DateTime::Now());
+        UserInfoHandler::OnPuzzleClear(PuzzleInfo(7, c.puzzleType, "", "0"), DateTime::Now());
 
         EXPECT_EQ(user().placePuzzleLevel, c.expectedLevel);
         EXPECT_EQ(user().nextWorkIdx, c.expectedNextWorkIdx);
@@ -160,12 +160,12 @@ TEST_F(ProgressTest, FailuresCountUpToFiveForPlacePuzzlesOnly) {
 }
 
 TEST_F(ProgressTest, HighScoreBeatsTheRankingProfileOnce) {
-    UserContent::store.myProfileHighScore = 500;
+    SetMyProfileHighScore(500);
     EXPECT_FALSE(UserInfoHandler::CheckHighScore(500));
     EXPECT_FALSE(UserState::highScoreUpdated);
     EXPECT_TRUE(UserInfoHandler::CheckHighScore(501));
     EXPECT_TRUE(UserState::highScoreUpdated);
-    EXPECT_EQ(*UserContent::MyProfileHighScore(), 501);
+    EXPECT_EQ(MyProfile::myProfile->highScore, 501);
 
     UserInfoHandler::SaveHighScore(501);
     EXPECT_FALSE(UserState::highScoreUpdated);

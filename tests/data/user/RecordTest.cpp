@@ -154,6 +154,20 @@ TEST_F(RecordTest, ServerRecordTakesItsFieldsAndDefaults) {
     EXPECT_EQ(sparse.heartCountStartTime, "2024-03-05T14:00:00");
 }
 
+TEST_F(RecordTest, ServerAnswerGivesItsRecordOrNothing) {
+    auto temp = UserInfo_temp::FromJsonText(
+        R"({"resultCode": "0", "resultData": {"qxUserId": "dev_QX", "qxKeyCnt": "4"}})");
+    ASSERT_TRUE(temp);
+    EXPECT_EQ(UserInfo(*temp).keyNum, 4);
+
+    for (const char* text : {"", "not json", R"({"resultData": null})", R"({"resultData": [1]})",
+                             R"({"resultData": {"qxKeyCnt": "four"}})",
+                             R"({"resultData": {"qxNickName": {"a": 1}}})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(UserInfo_temp::FromJsonText(text));
+    }
+}
+
 TEST_F(RecordTest, DailyRewardIsTakenOnlyWhenTheServerSaysN) {
     const std::pair<const char*, bool> cases[] = {
         {R"({"qxReceivedDailyReward": "N"})", true},
@@ -252,6 +266,25 @@ TEST_F(RecordTest, AlarmSettingIsMirroredInTheRecord) {
     user().alarm_on = 5;  // unchanged setting: the record is left alone
     UserInfoHandler::SaveUserSetting("alarm", 0);
     EXPECT_EQ(user().alarm_on, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RecordTest, ContentRecordsReadWhicheverRecordIsCurrent) {
+    SetCurrentPlace(GameConstant::TYPE_PLACE_QX, 3, 0);
+    UserInfo other("other");
+    other._nickname = "별";
+    other.highScore = 777;
+    other.currPlaceNum = 2;  // past the schedule's only place
+    UserInfo::userInfo = std::make_unique<UserInfo>(other);
+
+    MyProfile::BuildFromUserRecord("other");
+    EXPECT_EQ(MyProfile::myProfile->nickName, "별");
+    EXPECT_EQ(MyProfile::myProfile->highScore, 777);
+    EXPECT_EQ(TotalInfo::GetCurrPlaceInfo(), nullptr);
+    EXPECT_FALSE(UserState::IsPlacePuzzleClear());
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "DataTestFixture.h"
-#include "data/user/UserContent.h"
+#include "data/PlaceInfo.h"
+#include "data/RankInfo.h"
+#include "data/ScheduleInfo.h"
+#include "data/TotalInfo.h"
+#include "data/UserInvenInfo.h"
 #include "data/user/UserInfo.h"
 #include "data/user/UserInfoHandler.h"
 #include "data/user/UserInfoSaver.h"
@@ -20,7 +24,7 @@ class UserTest : public DataTest {
     UserTest() {
         ResetUserState();
         SetLocalNow("2024-03-05T14:00:00");
-        UserInfo::userInfo = std::make_unique<UserInfo>("user-1");
+        UserInfo::SetCurrent(UserInfo("user-1"));
         auto& hub = EventHandler::Get();
         hub.onChange_hearts.Subscribe([this](int n) { Record("hearts", n); });
         hub.onChange_fever.Subscribe([this](bool on) { Record("fever", on); });
@@ -37,7 +41,7 @@ class UserTest : public DataTest {
         EventHandler::ResetForTest();
         UserInfo::ResetForTest();
         UserState::ResetForTest();
-        UserContent::ResetForTest();
+        TotalInfo::ResetForTest();
         UserInfoSaver::ResetForTest();
     }
 
@@ -51,8 +55,32 @@ class UserTest : public DataTest {
     // The record as the local file holds it now.
     std::optional<UserInfo> SavedRecord() { return UserInfoHandler::LoadUserInfo_inLocal(); }
 
+    // A schedule whose first place (number 1001) is the current one.
     void SetCurrentPlace(int type, int puzzleCount, int nextPlaceNo) {
-        UserContent::store.currentPlace = CurrentPlaceFacts{type, puzzleCount, nextPlaceNo};
+        auto schedule = std::make_shared<ScheduleInfo>();
+        schedule->scheduleNo = 1;
+        schedule->placeList = {1001};
+        if (nextPlaceNo != 0) schedule->placeList.push_back(nextPlaceNo);
+        auto place = std::make_shared<PlaceInfo>();
+        place->placeNo = 1001;
+        place->type = type;
+        for (int i = 1; i <= puzzleCount; ++i) place->puzzles.push_back(100 + i);
+        place->nextPlaceNo = nextPlaceNo;
+        auto places = std::make_shared<PlaceInfoManager>();
+        places->totalPlaceInfo.Add(1001, place);
+        ScheduleInfo::si = schedule;
+        PlaceInfoManager::pm = places;
+        user().currPlaceNum = 1;
+    }
+
+    static void SetInventory(const std::vector<int>& itemIds) {
+        UserInvenInfo::userInvenInfo = std::make_shared<UserInvenInfo>();
+        for (int id : itemIds) UserInvenInfo::userInvenInfo->AddNewItem(0, id, 0);
+    }
+
+    static void SetMyProfileHighScore(int highScore) {
+        MyProfile::myProfile = std::make_shared<UserProfile>();
+        MyProfile::myProfile->highScore = highScore;
     }
 
     std::vector<std::string> events;
