@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "data/DataProcesser.h"
@@ -10,6 +13,12 @@ namespace qx {
 // The current record, or null before the start-up chain has chosen one.
 inline UserInfo* CurrentUser() {
     return UserInfo::userInfo.get();
+}
+
+// Counter arithmetic that stops at the int range: the counters come from the
+// server and the local file, and an overflowing int is undefined behaviour.
+inline int SaturatingAdd(int value, std::int64_t amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(value + amount, INT_MIN, INT_MAX));
 }
 
 // Now as the record writes times.

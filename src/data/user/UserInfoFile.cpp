@@ -1,4 +1,6 @@
 // The user record in the local file "/UserInfo.json".
+#include <climits>
+#include <cstdint>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -63,6 +65,23 @@ void ForEachField(Json& object, Info& info, Visit visit) {
     visit(object, "isTempData", info.isTempData);
 }
 
+// A field read strictly: the file is ours, so a value of another kind (or an
+// int out of range) means the file is damaged.
+void ReadField(const json& value, int& field) {
+    if (!value.is_number_integer()) throw std::invalid_argument("not an integer");
+    if (value.is_number_unsigned()
+            ? value.get<std::uint64_t>() > INT_MAX
+            : value.get<std::int64_t>() < INT_MIN || value.get<std::int64_t>() > INT_MAX) {
+        throw std::out_of_range("integer out of range");
+    }
+    field = value.get<int>();
+}
+
+template <class T>
+void ReadField(const json& value, T& field) {
+    value.get_to(field);
+}
+
 }  // namespace
 
 void to_json(json& object, const UserInfo& info) {
@@ -74,10 +93,10 @@ void to_json(json& object, const UserInfo& info) {
 void from_json(const json& object, UserInfo& info) {
     if (!object.is_object()) throw std::invalid_argument("the user record is not an object");
     info = UserInfo();
-    // get_to throws on a value of the wrong kind: the loader then reports no record.
+    // A throw makes the loader report no record.
     ForEachField(object, info, [](const json& in, const char* key, auto& field) {
         auto found = in.find(key);
-        if (found != in.end()) found->get_to(field);
+        if (found != in.end()) ReadField(*found, field);
     });
     info.news = DataProcesser::Get_stringDic_fromString(info.collectF);
 }

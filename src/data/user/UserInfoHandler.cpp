@@ -2,6 +2,7 @@
 #include "data/user/UserInfoHandler.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/Log.h"
 #include "data/GameConstant.h"
@@ -15,14 +16,14 @@ namespace qx {
 void UserInfoHandler::IncreaseKey(int amount) {
     UserInfo* user = CurrentUser();
     if (!user) return;
-    user->keyNum += amount;
+    user->keyNum = SaturatingAdd(user->keyNum, amount);
     EventHandler::Get().onKeyChange.Raise(amount);
 }
 
 void UserInfoHandler::ChangeCoin(int amount) {
     UserInfo* user = CurrentUser();
     if (!user) return;
-    user->coinNum += amount;
+    user->coinNum = SaturatingAdd(user->coinNum, amount);
     EventHandler::Get().onTicketChange.Raise(amount);
 }
 
@@ -41,7 +42,7 @@ void UserInfoHandler::SetTicket(int amount) {
 
 bool UserInfoHandler::UseTicket(int amount) {
     if (!UserState::IsBuyable_byCoin(amount)) return false;
-    ChangeCoin(-amount);
+    ChangeCoin(SaturatingAdd(0, -std::int64_t(amount)));
     SaveUserInfo_inLocal();
     return true;
 }
@@ -49,7 +50,7 @@ bool UserInfoHandler::UseTicket(int amount) {
 void UserInfoHandler::ChangeRankTicketNum(int n) {
     UserInfo* user = CurrentUser();
     if (!user) return;
-    user->rankTicketNum = std::max(user->rankTicketNum + n, 0);
+    user->rankTicketNum = std::max(SaturatingAdd(user->rankTicketNum, n), 0);
     EventHandler::Get().onRankTicketChange.Raise(n);
     SaveUserInfo_inLocal();
 }
@@ -62,7 +63,7 @@ void UserInfoHandler::ChangeHeartNum(int n, int timeAdder, bool resetTimer) {
     bool timerMayMove = user->heartNum == GameConstant::MAX_HEART || resetTimer;
     bool crossesCap = (n < 0 && UserState::IsFullHeart()) || (n > 0 && !UserState::IsFullHeart());
     if (timerMayMove && crossesCap) UpdateHeartTime(DateTime::Now().AddSeconds(timeAdder));
-    user->heartNum = std::max(user->heartNum + n, 0);
+    user->heartNum = std::max(SaturatingAdd(user->heartNum, n), 0);
     EventHandler::Get().onChange_hearts.Raise(user->heartNum);
     SaveUserInfo_inLocal();
 }

@@ -21,12 +21,6 @@ std::int64_t PlayedSeconds(DateTime startTime) {
     return std::max<std::int64_t>((DateTime::Now() - startTime).count(), 0);
 }
 
-// A start time that cannot be read means the earliest moment: the counter then
-// stops at its maximum instead of overflowing.
-int AddPlaySeconds(int total, std::int64_t seconds) {
-    return static_cast<int>(std::min<std::int64_t>(std::int64_t(total) + seconds, INT_MAX));
-}
-
 }  // namespace
 
 void UserInfoHandler::OnScheduleUpdate(int currScheduleNo) {
@@ -57,7 +51,7 @@ void UserInfoHandler::OnPuzzleClear(const PuzzleInfo& puzzleInfo, DateTime /*puz
         if (placeType == GameConstant::TYPE_PLACE_QX) {
             user->nextWorkIdx = user->placePuzzleLevel;
             if (UserState::IsPlacePuzzleClear()) {
-                user->trophyNum += 1;
+                user->trophyNum = SaturatingAdd(user->trophyNum, 1);
                 ChangeCoin(1000);
                 SaveUserInfo_inLocal();
             }
@@ -71,7 +65,7 @@ void UserInfoHandler::OnPuzzleClear(const PuzzleInfo& puzzleInfo, DateTime /*puz
 void UserInfoHandler::PuzzleLevelUp() {
     UserInfo* user = CurrentUser();
     if (!user) return;
-    user->placePuzzleLevel += 1;
+    user->placePuzzleLevel = SaturatingAdd(user->placePuzzleLevel, 1);
     if (UserState::IsPuzzleAllClear()) {
         UserState::IsPuzzleAllClear_now = true;
     } else if (UserState::IsPlacePuzzleClear()) {
@@ -117,7 +111,8 @@ void UserInfoHandler::InitFailCount() {
 }
 
 void UserInfoHandler::ChangeFailCount(int amount) {
-    if (UserInfo* user = CurrentUser()) user->failCount = std::min(user->failCount + amount, 5);
+    if (UserInfo* user = CurrentUser())
+        user->failCount = std::min(SaturatingAdd(user->failCount, amount), 5);
 }
 
 void UserInfoHandler::OnCurrPlaceClear() {
@@ -131,7 +126,7 @@ void UserInfoHandler::OnCurrPlaceClear() {
     int nextPlaceNo = place->nextPlaceNo;
     user->placePuzzleLevel = 1;
     user->openedPlaceNum = nextPlaceNo;
-    user->currPlaceNum += 1;
+    user->currPlaceNum = SaturatingAdd(user->currPlaceNum, 1);
     user->maximumPlaceNum = nextPlaceNo;
     SaveUserInfo_inLocal();
 }
@@ -153,7 +148,9 @@ void UserInfoHandler::UpdatePuzzleModeTime(int typeNum, DateTime startTime) {
         seconds = PlayedSeconds(startTime);
         int& counter = typeNum == GameConstant::TYPENUM_CLASSIC ? user->rankModePlayTime
                                                                 : user->normalModePlayTime;
-        counter = AddPlaySeconds(counter, seconds);
+        // A start time that cannot be read means the earliest moment: the counter
+        // then stops at its maximum.
+        counter = SaturatingAdd(counter, seconds);
         total = counter;
     }
     engine::Log::Info("퍼즐 플레이시간!  type: " + std::to_string(typeNum) + ", 시간 추가 " +
@@ -165,9 +162,9 @@ void UserInfoHandler::UpdatePuzzleModeClickButton(int typeNum) {
     UserInfo* user = CurrentUser();
     if (!user) return;
     if (typeNum == GameConstant::TYPENUM_CLASSIC) {
-        user->rankModeClickButton += 1;
+        user->rankModeClickButton = SaturatingAdd(user->rankModeClickButton, 1);
     } else if (typeNum != GameConstant::TYPENUM_TUTORIAL) {
-        user->normalModeClickButton += 1;
+        user->normalModeClickButton = SaturatingAdd(user->normalModeClickButton, 1);
     }
     SaveUserInfo_inLocal();
 }

@@ -1,6 +1,7 @@
 #include "data/user/UserState.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <optional>
 
@@ -56,7 +57,9 @@ int UserState::heartTimeRemain() {
         std::clamp<std::int64_t>(user->heartNum + gained, 0, GameConstant::MAX_HEART);
     // The part of a period already elapsed carries over into the next one.
     int carried = static_cast<int>(over % HEART_CHARGETIME);
-    UserInfoHandler::ChangeHeartNum(static_cast<int>(target - user->heartNum), -carried, true);
+    std::int64_t change = target - user->heartNum;
+    UserInfoHandler::ChangeHeartNum(
+        static_cast<int>(std::clamp<std::int64_t>(change, INT_MIN, INT_MAX)), -carried, true);
     return DataProcesser::ClampToIntSeconds(TimeSpan(remaining));
 }
 

@@ -83,7 +83,9 @@ TEST_F(RecordTest, SaveThenFreshLoadGivesBackTheSameRecord) {
 }
 
 TEST_F(RecordTest, UnreadableLocalFileGivesNoRecord) {
-    for (const char* text : {"", "{\"userId\": ", "[1, 2]", "{\"heartNum\": \"five\"}"}) {
+    for (const char* text :
+         {"", "{\"userId\": ", "[1, 2]", "{\"heartNum\": \"five\"}", "{\"heartNum\": 1e30}",
+          "{\"coinNum\": 4294967296}", "{\"isTempData\": 1}"}) {
         SCOPED_TRACE(text);
         fakes.files->WriteFile("/data/UserInfo.json", text);
         EXPECT_FALSE(UserInfoHandler::LoadUserInfo_inLocal());
