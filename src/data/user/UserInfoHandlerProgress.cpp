@@ -74,11 +74,16 @@ void UserInfoHandler::PuzzleLevelUp() {
 }
 
 std::vector<int> UserInfoHandler::GetNewBlocksInfo() {
+    // No picture has this many blocks, and the picture board stops at the first
+    // order beyond its puzzle count: a damaged record asking for billions of
+    // orders gets the first few instead of exhausting memory.
+    constexpr std::int64_t kMaxNewBlocks = 1000;
     std::vector<int> blocks;
     UserInfo* user = CurrentUser();
     if (!user) return blocks;
-    for (std::int64_t block = std::int64_t(user->lastWorkIdx) + 1; block <= user->nextWorkIdx;
-         ++block) {
+    const std::int64_t first = std::int64_t(user->lastWorkIdx) + 1;
+    const std::int64_t last = std::min<std::int64_t>(user->nextWorkIdx, first + kMaxNewBlocks - 1);
+    for (std::int64_t block = first; block <= last; ++block) {
         blocks.push_back(static_cast<int>(block));
     }
     user->lastWorkIdx = user->nextWorkIdx - 1;

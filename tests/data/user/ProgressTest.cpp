@@ -141,6 +141,15 @@ TEST_F(ProgressTest, NewBlocksAreThoseSinceTheLastShown) {
     EXPECT_TRUE(UserInfoHandler::GetNewBlocksInfo().empty());
 }
 
+TEST_F(ProgressTest, NewBlocksFromADamagedRecordStayBounded) {
+    user().lastWorkIdx = 0;
+    user().nextWorkIdx = INT_MAX;
+    const auto blocks = UserInfoHandler::GetNewBlocksInfo();
+    ASSERT_EQ(blocks.size(), 1000u);
+    EXPECT_EQ(blocks.front(), 1);
+    EXPECT_EQ(user().lastWorkIdx, INT_MAX - 1);
+}
+
 TEST_F(ProgressTest, PlaceClearMovesToTheNextPlace) {
     SetCurrentPlace(GameConstant::TYPE_PLACE_QX, 5, 1002);
     user().placePuzzleLevel = 6;
