@@ -119,6 +119,11 @@ void RegisterUi() {
         i.preserveAspect = f.Bool("preserveAspect", i.preserveAspect);
         i.pixelsPerUnitMultiplier = f.Float("pixelsPerUnitMultiplier", i.pixelsPerUnitMultiplier);
         if (f.Bool("nativeSize", false)) i.SetNativeSize();
+        if (f.Has("gradientTop") || f.Has("gradientBottom")) {
+            i.gradient = true;
+            i.gradientTop = f.ColorValue("gradientTop", i.gradientTop);
+            i.gradientBottom = f.ColorValue("gradientBottom", i.gradientBottom);
+        }
     });
     ComponentRegistry::Register<Text>("Text", [](Text& t, const FieldReader& f) {
         ReadGraphic(t, f);
@@ -193,6 +198,7 @@ void RegisterUi() {
         l.paddingTop = f.Float("paddingTop", l.paddingTop);
         l.paddingBottom = f.Float("paddingBottom", l.paddingBottom);
         l.cellTemplate = f.String("cellTemplate");
+        if (auto cell = f.json().find("cell"); cell != f.json().end() && cell->is_object()) l.cellLayout = *cell;
         if (GameObject* o = f.Object("dataSource"))
             for (size_t i = 0; i < o->componentCount(); ++i)
                 if (dynamic_cast<IListDataSource*>(o->GetComponentAt(i))) l.SetDataSource(o->GetComponentAt(i));

@@ -60,6 +60,13 @@ void ApplyRect(GameObject& o, const json& r) {
     min = jr::Vector2(r, "anchorMin", min);
     max = jr::Vector2(r, "anchorMax", max);
     rt.SetAnchors(min, max);
+    // A stretched axis spans its anchors exactly unless a size says otherwise.
+    if (!r.contains("size")) {
+        Vec2 size = rt.sizeDelta();
+        if (min.x != max.x) size.x = 0;
+        if (min.y != max.y) size.y = 0;
+        rt.SetSizeDelta(size);
+    }
     rt.SetPivot(jr::Vector2(r, "pivot", rt.pivot()));
     rt.SetSizeDelta(jr::Vector2(r, "size", rt.sizeDelta()));
     rt.SetAnchoredPosition(jr::Vector2(r, "pos", rt.anchoredPosition()));

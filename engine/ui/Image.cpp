@@ -48,14 +48,33 @@ Vec2 Image::UvAt(Rect r, Vec2 local) const {
     return sprite->UvOf((local.x - r.x) / r.width * px.width, (local.y - r.y) / r.height * px.height);
 }
 
+namespace {
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+}  // namespace
+
+// One quad of the image, with the gradient (if any) sampled at its top and bottom edges.
+void Image::AddShaded(GraphicDrawContext& c, const Rect& whole, const Rect& part, Vec2 uv0, Vec2 uv1, Color tint,
+                      unsigned texture) {
+    if (!gradient || whole.height <= 0) {
+        c.AddRect(part, uv0, uv1, tint, tint, texture);
+        return;
+    }
+    const float top = (whole.yMax() - part.yMax()) / whole.height;
+    const float bottom = (whole.yMax() - part.yMin()) / whole.height;
+    c.AddRect(part, uv0, uv1, Multiply(tint, Mix(gradientTop, gradientBottom, top)),
+              Multiply(tint, Mix(gradientTop, gradientBottom, bottom)), texture);
+}
+
 void Image::PopulateSimple(GraphicDrawContext& c, Rect r, Color tint) {
     if (!sprite) {
-        c.AddRect(r, {}, {}, tint, tint, 0);
+        AddShaded(c, r, r, {}, {}, tint, 0);
         return;
     }
     const PixelRect px = sprite->rect();
-    c.AddRect(r, sprite->UvOf(0, px.height), sprite->UvOf(px.width, 0), tint, tint,
-              sprite->textureId());
+    AddShaded(c, r, r, sprite->UvOf(0, px.height), sprite->UvOf(px.width, 0), tint, sprite->textureId());
 }
 
 void Image::PopulateSliced(GraphicDrawContext& c, Rect r, Color tint) {
@@ -63,15 +82,11 @@ void Image::PopulateSliced(GraphicDrawContext& c, Rect r, Color tint) {
     const PixelRect px = sprite->rect();
     const float unit = 100.0f / sprite->pixelsPerUnit() / std::max(0.01f, pixelsPerUnitMultiplier);
     float left = b.left * unit, right = b.right * unit, bottom = b.bottom * unit, top = b.top * unit;
-    // A rect smaller than its borders shrinks them proportionally.
-    if (left + right > r.width && left + right > 0) {
-        const float k = r.width / (left + right);
-        left *= k, right *= k;
-    }
-    if (bottom + top > r.height && bottom + top > 0) {
-        const float k = r.height / (bottom + top);
-        bottom *= k, top *= k;
-    }
+    // A rect smaller than its borders shrinks them all alike, so corners stay round.
+    float k = 1;
+    if (left + right > r.width && left + right > 0) k = std::min(k, r.width / (left + right));
+    if (bottom + top > r.height && bottom + top > 0) k = std::min(k, r.height / (bottom + top));
+    left *= k, right *= k, bottom *= k, top *= k;
     const float xs[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
     const float ys[4] = {r.yMin(), r.yMin() + bottom, r.yMax() - top, r.yMax()};
     const float us[4] = {0, b.left, px.width - b.right, px.width};
@@ -80,8 +95,8 @@ void Image::PopulateSliced(GraphicDrawContext& c, Rect r, Color tint) {
         for (int ix = 0; ix < 3; ++ix) {
             const Rect cell{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
             if (cell.width <= 0 || cell.height <= 0) continue;
-            c.AddRect(cell, sprite->UvOf(us[ix], vs[iy + 1]), sprite->UvOf(us[ix + 1], vs[iy]), tint,
-                      tint, sprite->textureId());
+            AddShaded(c, r, cell, sprite->UvOf(us[ix], vs[iy + 1]), sprite->UvOf(us[ix + 1], vs[iy]), tint,
+                      sprite->textureId());
         }
 }
 

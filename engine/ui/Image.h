@@ -26,6 +26,10 @@ public:
     bool fillClockwise = true;
     bool preserveAspect = false;
     float pixelsPerUnitMultiplier = 1;
+    // A vertical two-colour gradient multiplied into `color` (simple and sliced images).
+    bool gradient = false;
+    Color gradientTop{1, 1, 1, 1};
+    Color gradientBottom{1, 1, 1, 1};
 
     // Resizes the rect to the sprite's pixel size.
     void SetNativeSize();
@@ -34,6 +38,8 @@ public:
 
 private:
     void PopulateSimple(GraphicDrawContext& c, Rect r, Color color);
+    void AddShaded(GraphicDrawContext& c, const Rect& whole, const Rect& part, Vec2 uv0, Vec2 uv1, Color tint,
+                   unsigned texture);
     void PopulateSliced(GraphicDrawContext& c, Rect r, Color color);
     void PopulateFilled(GraphicDrawContext& c, Rect r, Color color);
     void PopulateRadial(GraphicDrawContext& c, Rect r, Color color);

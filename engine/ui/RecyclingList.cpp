@@ -45,8 +45,10 @@ GameObject* RecyclingList::GetObject(int) {
     }
     ScrollRect* scroll = gameObject().GetComponent<ScrollRect>();
     RectTransform* content = scroll ? scroll->content.get() : nullptr;
-    if (!content || cellTemplate.empty()) return nullptr;
-    return SceneLoader::Instantiate(cellTemplate, &content->gameObject());
+    if (!content) return nullptr;
+    if (!cellTemplate.empty()) return SceneLoader::Instantiate(cellTemplate, &content->gameObject());
+    if (cellLayout.is_object()) return SceneLoader::InstantiateJson(cellLayout, &content->gameObject());
+    return nullptr;
 }
 
 void RecyclingList::ReturnObject(GameObject& cell) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Component.h"
 #include "core/Object.h"
 
@@ -33,7 +35,7 @@ public:
 // scrolled in are fetched and filled. The content's height follows the count.
 //
 // Without a cell source it instantiates `cellTemplate` (a template resource
-// path) and pools returned cells itself.
+// path) or `cellLayout` (the same, inline) and pools returned cells itself.
 class RecyclingList final : public Component, public IListCellSource {
 public:
     int totalCount = 0;
@@ -42,6 +44,8 @@ public:
     float paddingTop = 0;
     float paddingBottom = 0;
     std::string cellTemplate;
+    // A cell layout given inline (used when cellTemplate is empty).
+    nlohmann::json cellLayout;
 
     void SetCellSource(Component* source);  // must implement IListCellSource
     void SetDataSource(Component* source);  // must implement IListDataSource

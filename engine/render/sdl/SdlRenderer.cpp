@@ -14,10 +14,21 @@ SDL_Color ToSdl(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+bool IsAxisAligned(const DrawQuad& q) {
+    return q.corner[0].y == q.corner[1].y && q.corner[2].y == q.corner[3].y && q.corner[0].x == q.corner[3].x &&
+           q.corner[1].x == q.corner[2].x;
+}
+
+float SnapToHalf(float v) { return std::round(v - 0.5f) + 0.5f; }
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // SDL's software triangles leave a row of pixels out where two textured
+    // quads meet on a whole-pixel edge; on half-pixel edges they close up.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) snapToHalfPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -116,8 +127,12 @@ void SdlRenderer::Render(const DrawList& list) {
             batchTexture_ = tex;
             const int base = static_cast<int>(vertices_.size());
             const SDL_Color top = ToSdl(q.top), bottom = ToSdl(q.bottom);
-            for (int i = 0; i < 4; ++i)
-                vertices_.push_back({{q.corner[i].x, q.corner[i].y}, i < 2 ? top : bottom, {q.uv[i].x, q.uv[i].y}});
+            const bool snap = snapToHalfPixels_ && IsAxisAligned(q);
+            for (int i = 0; i < 4; ++i) {
+                SDL_FPoint p{q.corner[i].x, q.corner[i].y};
+                if (snap) p = {SnapToHalf(p.x), SnapToHalf(p.y)};
+                vertices_.push_back({p, i < 2 ? top : bottom, {q.uv[i].x, q.uv[i].y}});
+            }
             for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
         } else {
             const DrawText& t = list.texts[cmd.index];

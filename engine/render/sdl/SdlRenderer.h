@@ -39,6 +39,7 @@ private:
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
     int currentClip_ = -1;
+    bool snapToHalfPixels_ = false;
     long long frames_ = 0;
 };
 
