@@ -160,9 +160,10 @@ std::shared_ptr<Font> Resources::LoadFont(std::string_view path) {
     std::vector<std::string> bases = {Join(path)};
     for (const auto& folder : State().fontFolders) bases.push_back(folder + "/" + name);
     for (const auto& base : bases) {
-        auto regular = FirstExisting(base, {".ttf", ".otf", "R.ttf", "-Regular.ttf"});
+        // The web build ships its faces as WOFF2.
+        auto regular = FirstExisting(base, {".ttf", ".otf", "R.ttf", "-Regular.ttf", ".woff2", "R.woff2"});
         if (!regular) continue;
-        auto bold = FirstExisting(base, {"Bold.ttf", "B.ttf", "-Bold.ttf", "Bold.otf"});
+        auto bold = FirstExisting(base, {"Bold.ttf", "B.ttf", "-Bold.ttf", "Bold.otf", "Bold.woff2", "B.woff2"});
         auto font = Font::Create(std::string(path), *regular, bold.value_or(""));
         cache.emplace(std::string(path), font);
         return font;

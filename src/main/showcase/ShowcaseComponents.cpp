@@ -1,9 +1,11 @@
 #include "main/showcase/ShowcaseComponents.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "core/GameObject.h"
 #include "layout/ComponentRegistry.h"
+#include "platform/Services.h"
 #include "ui/Image.h"
 #include "ui/Selectable.h"
 #include "ui/Text.h"
@@ -46,8 +48,24 @@ void ShowcaseTapCounter::Awake() {
     if (!button) return;
     button->onClick.Subscribe(this, [this] {
         ++count;
-        SetChildText(gameObject(), "Text_count", "탭 " + std::to_string(count) + "회");
+        ShowCount();
+        if (!file_.empty()) platform::Services::files().WriteFile(file_, std::to_string(count));
     });
+}
+
+void ShowcaseTapCounter::ShowCount() {
+    SetChildText(gameObject(), "Text_count", "탭 " + std::to_string(count) + "회");
+}
+
+void ShowcaseTapCounter::KeepIn(std::string file) {
+    file_ = std::move(file);
+    const auto saved = platform::Services::files().ReadFile(file_);
+    if (!saved) return;
+    char* end = nullptr;
+    const long n = std::strtol(saved->c_str(), &end, 10);
+    if (end == saved->c_str() || n < 0 || n > 1000000000) return;
+    count = static_cast<int>(n);
+    ShowCount();
 }
 
 void RegisterShowcaseComponents() {

@@ -1,0 +1,217 @@
+// The browser side of the canvas backend: draws quads and text runs on the
+// page's <canvas> with the 2D API, keeps one offscreen canvas per texture and
+// measures text with the fonts the page loaded before the first frame.
+// Linked into the program with --js-library; the C++ side is CanvasRenderer.
+
+mergeInto(LibraryManager.library, {
+    $QxCanvas: {
+        canvas: null,
+        ctx: null,
+        images: new Map(),  // texture id -> {canvas, width, height}
+        tinted: new Map(),  // "id:rrggbb" -> canvas with the colour multiplied in
+        fonts: new Map(),   // font id -> {regular, bold} CSS family names
+        metrics: new Map(), // "font:size:bold" -> {ascent, descent}
+        scratch: null,      // a context for measuring before the canvas exists
+        clip: null,
+
+        context: function () {
+            if (QxCanvas.ctx) return QxCanvas.ctx;
+            if (!QxCanvas.scratch) QxCanvas.scratch = document.createElement('canvas').getContext('2d');
+            return QxCanvas.scratch;
+        },
+        css: function (r, g, b, a) {
+            return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' +
+                Math.round(b * 255) + ',' + a + ')';
+        },
+        fontCss: function (font, size, bold) {
+            const f = QxCanvas.fonts.get(font) || {regular: 'sans-serif', bold: ''};
+            // A face without its own bold file is emboldened by the browser.
+            if (bold && f.bold) return size + 'px "' + f.bold + '"';
+            return (bold ? 'bold ' : '') + size + 'px "' + f.regular + '"';
+        },
+        lineMetrics: function (font, size, bold) {
+            const key = font + ':' + size + ':' + bold;
+            let m = QxCanvas.metrics.get(key);
+            if (!m) {
+                const ctx = QxCanvas.context();
+                ctx.font = QxCanvas.fontCss(font, size, bold);
+                const t = ctx.measureText('가Ag');
+                m = {ascent: t.fontBoundingBoxAscent, descent: t.fontBoundingBoxDescent};
+                if (!(m.ascent > 0)) m = {ascent: size * 0.8, descent: size * 0.2};
+                QxCanvas.metrics.set(key, m);
+            }
+            return m;
+        },
+        // The texture with a colour multiplied into every pixel, alpha kept.
+        tint: function (id, image, r, g, b) {
+            const key = id + ':' + QxCanvas.css(r, g, b, 1);
+            let c = QxCanvas.tinted.get(key);
+            if (c) return c;
+            if (QxCanvas.tinted.size > 512) QxCanvas.tinted.clear();
+            c = document.createElement('canvas');
+            c.width = image.width;
+            c.height = image.height;
+            const t = c.getContext('2d');
+            t.drawImage(image.canvas, 0, 0);
+            t.globalCompositeOperation = 'multiply';
+            t.fillStyle = QxCanvas.css(r, g, b, 1);
+            t.fillRect(0, 0, c.width, c.height);
+            t.globalCompositeOperation = 'destination-in';
+            t.drawImage(image.canvas, 0, 0);
+            QxCanvas.tinted.set(key, c);
+            return c;
+        },
+        fill: function (ctx, r, g, b, a, r2, g2, b2, a2, y0, y1, x) {
+            if (r === r2 && g === g2 && b === b2 && a === a2) return QxCanvas.css(r, g, b, a);
+            const grad = ctx.createLinearGradient(x, y0, x, y1);
+            grad.addColorStop(0, QxCanvas.css(r, g, b, a));
+            grad.addColorStop(1, QxCanvas.css(r2, g2, b2, a2));
+            return grad;
+        },
+    },
+
+    qx_canvas_attach__deps: ['$QxCanvas'],
+    qx_canvas_attach: function (selector) {
+        const canvas = document.querySelector(UTF8ToString(selector));
+        if (!canvas) return 0;
+        QxCanvas.canvas = canvas;
+        QxCanvas.ctx = canvas.getContext('2d', {alpha: false});
+        return 1;
+    },
+
+    qx_canvas_width__deps: ['$QxCanvas'],
+    qx_canvas_width: function () { return QxCanvas.canvas ? QxCanvas.canvas.width : 0; },
+    qx_canvas_height__deps: ['$QxCanvas'],
+    qx_canvas_height: function () { return QxCanvas.canvas ? QxCanvas.canvas.height : 0; },
+
+    qx_canvas_begin__deps: ['$QxCanvas'],
+    qx_canvas_begin: function (r, g, b) {
+        const ctx = QxCanvas.ctx;
+        if (!ctx) return;
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.globalAlpha = 1;
+        ctx.imageSmoothingEnabled = true;
+        ctx.imageSmoothingQuality = 'high';
+        ctx.fillStyle = QxCanvas.css(r, g, b, 1);
+        ctx.fillRect(0, 0, QxCanvas.canvas.width, QxCanvas.canvas.height);
+        QxCanvas.clip = null;
+        ctx.save();
+    },
+
+    qx_canvas_end__deps: ['$QxCanvas'],
+    qx_canvas_end: function () {
+        if (QxCanvas.ctx) QxCanvas.ctx.restore();
+    },
+
+    // A clip replaces the previous one: the state saved at the start of the
+    // frame (no clip) is restored, then the new rectangle applied.
+    qx_canvas_clip__deps: ['$QxCanvas'],
+    qx_canvas_clip: function (enabled, x, y, w, h) {
+        const ctx = QxCanvas.ctx;
+        if (!ctx) return;
+        ctx.restore();
+        ctx.save();
+        if (!enabled) return;
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.beginPath();
+        ctx.rect(x, y, w, h);
+        ctx.clip();
+    },
+
+    qx_canvas_has_texture__deps: ['$QxCanvas'],
+    qx_canvas_has_texture: function (id) { return QxCanvas.images.has(id) ? 1 : 0; },
+
+    qx_canvas_upload_texture__deps: ['$QxCanvas'],
+    qx_canvas_upload_texture: function (id, width, height, pixels) {
+        const c = document.createElement('canvas');
+        c.width = width;
+        c.height = height;
+        const bytes = HEAPU8.slice(pixels, pixels + width * height * 4);
+        c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(bytes.buffer), width, height), 0, 0);
+        QxCanvas.images.set(id, {canvas: c, width: width, height: height});
+    },
+
+    qx_canvas_drop_texture__deps: ['$QxCanvas'],
+    qx_canvas_drop_texture: function (id) {
+        QxCanvas.images.delete(id);
+        const prefix = id + ':';
+        for (const key of Array.from(QxCanvas.tinted.keys()))
+            if (key.startsWith(prefix)) QxCanvas.tinted.delete(key);
+    },
+
+    // Corners c0..c3 go top-left, top-right, bottom-right, bottom-left. A
+    // textured quad maps the texture rectangle from (u0, v0) to (u1, v3) (the
+    // texture coordinates of corners 0, 1 and 3) onto the parallelogram c0, c1,
+    // c3 with one affine transform; flipped coordinates mirror the image.
+    qx_canvas_quad__deps: ['$QxCanvas'],
+    qx_canvas_quad: function (texture, x0, y0, x1, y1, x2, y2, x3, y3, u0, v0, u1, v3,
+                              r, g, b, a, r2, g2, b2, a2) {
+        const ctx = QxCanvas.ctx;
+        if (!ctx) return;
+        if (texture === 0) {
+            ctx.setTransform(1, 0, 0, 1, 0, 0);
+            ctx.globalAlpha = 1;
+            ctx.fillStyle = QxCanvas.fill(ctx, r, g, b, a, r2, g2, b2, a2,
+                                          (y0 + y1) / 2, (y2 + y3) / 2, (x0 + x1) / 2);
+            ctx.beginPath();
+            ctx.moveTo(x0, y0);
+            ctx.lineTo(x1, y1);
+            ctx.lineTo(x2, y2);
+            ctx.lineTo(x3, y3);
+            ctx.closePath();
+            ctx.fill();
+            return;
+        }
+        const image = QxCanvas.images.get(texture);
+        if (!image || a <= 0) return;
+        const W = image.width, H = image.height;
+        const du = (u1 - u0) * W, dv = (v3 - v0) * H;
+        if (du === 0 || dv === 0) return;
+        const ex = (x1 - x0) / du, ey = (y1 - y0) / du;
+        const fx = (x3 - x0) / dv, fy = (y3 - y0) / dv;
+        const sx = u0 * W, sy = v0 * H;
+        ctx.setTransform(ex, ey, fx, fy, x0 - ex * sx - fx * sy, y0 - ey * sx - fy * sy);
+        const white = r >= 0.999 && g >= 0.999 && b >= 0.999;
+        const source = white ? image.canvas : QxCanvas.tint(texture, image, r, g, b);
+        ctx.globalAlpha = a;
+        const left = Math.min(u0, u1) * W, top = Math.min(v0, v3) * H;
+        const w = Math.abs(du), h = Math.abs(dv);
+        ctx.drawImage(source, left, top, w, h, left, top, w, h);
+        ctx.globalAlpha = 1;
+    },
+
+    qx_canvas_register_font__deps: ['$QxCanvas'],
+    qx_canvas_register_font: function (id, regular, bold) {
+        QxCanvas.fonts.set(id, {regular: UTF8ToString(regular), bold: UTF8ToString(bold)});
+    },
+
+    qx_canvas_text__deps: ['$QxCanvas'],
+    qx_canvas_text: function (font, text, length, size, ascent, bold, a, b, c, d, tx, ty,
+                              r, g, bl, al, r2, g2, b2, a2) {
+        const ctx = QxCanvas.ctx;
+        if (!ctx || length === 0) return;
+        const s = UTF8ToString(text, length);
+        ctx.setTransform(a, b, c, d, tx, ty);
+        ctx.globalAlpha = 1;
+        ctx.font = QxCanvas.fontCss(font, size, bold);
+        ctx.textBaseline = 'alphabetic';
+        ctx.textAlign = 'left';
+        const m = QxCanvas.lineMetrics(font, size, bold);
+        ctx.fillStyle = QxCanvas.fill(ctx, r, g, bl, al, r2, g2, b2, a2, 0, m.ascent + m.descent, 0);
+        ctx.fillText(s, 0, ascent);
+    },
+
+    qx_canvas_measure__deps: ['$QxCanvas'],
+    qx_canvas_measure: function (font, size, bold, text, length) {
+        const ctx = QxCanvas.context();
+        ctx.font = QxCanvas.fontCss(font, size, bold);
+        return ctx.measureText(UTF8ToString(text, length)).width;
+    },
+
+    qx_canvas_line_metrics__deps: ['$QxCanvas'],
+    qx_canvas_line_metrics: function (font, size, bold, out) {
+        const m = QxCanvas.lineMetrics(font, size, bold);
+        HEAPF32[out >> 2] = m.ascent;
+        HEAPF32[(out >> 2) + 1] = m.descent;
+    },
+});

@@ -1,0 +1,6 @@
+#pragma once
+
+// What the web page shows its browser tests (window.qxTest): the running
+// scene, the frame count, whether every save reached IndexedDB, and objects
+// of the scene by path with their screen rectangle and text. Exported to the
+// page as qx_test_state() and qx_test_find(path), each answering JSON.

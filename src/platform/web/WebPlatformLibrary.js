@@ -1,0 +1,131 @@
+// The browser side of the web platform services (src/platform/web): the
+// IndexedDB sync of the data folder, localStorage preferences, the language,
+// the storage estimate, fetch, and the share sheet, new pages and clipboard.
+
+mergeInto(LibraryManager.library, {
+    $QxPlatform: {
+        syncing: false,
+        pending: 0,  // the newest write generation not yet in a sync
+        // One sync at a time; writes made meanwhile ride on the next one. Each
+        // finished sync reports the newest generation it carried.
+        sync: function (generation) {
+            QxPlatform.pending = Math.max(QxPlatform.pending, generation);
+            if (QxPlatform.syncing) return;
+            QxPlatform.syncing = true;
+            const carried = QxPlatform.pending;
+            FS.syncfs(false, function (error) {
+                QxPlatform.syncing = false;
+                if (error) console.warn('Saving to IndexedDB failed: ' + error);
+                Module['_qx_web_files_synced'](carried, error ? 0 : 1);
+                if (QxPlatform.pending > carried) QxPlatform.sync(QxPlatform.pending);
+            });
+        },
+        string: function (text) {
+            const bytes = lengthBytesUTF8(text) + 1;
+            const ptr = _malloc(bytes);
+            stringToUTF8(text, ptr, bytes);
+            return ptr;
+        },
+    },
+
+    qx_web_files_sync__deps: ['$QxPlatform', '$FS'],
+    qx_web_files_sync: function (generation) { QxPlatform.sync(generation); },
+
+    qx_web_pref_get: function (key, fallback) {
+        try {
+            const v = window.localStorage.getItem('qx.' + UTF8ToString(key));
+            if (v === null) return fallback;
+            const n = parseInt(v, 10);
+            return Number.isFinite(n) ? n : fallback;
+        } catch (e) {
+            return fallback;
+        }
+    },
+    qx_web_pref_has: function (key) {
+        try {
+            return window.localStorage.getItem('qx.' + UTF8ToString(key)) === null ? 0 : 1;
+        } catch (e) {
+            return 0;
+        }
+    },
+    qx_web_pref_set: function (key, value) {
+        try {
+            window.localStorage.setItem('qx.' + UTF8ToString(key), String(value));
+        } catch (e) {
+            console.warn('Cannot keep a preference: ' + e);
+        }
+    },
+
+    qx_web_language__deps: ['$QxPlatform'],
+    qx_web_language: function () {
+        return QxPlatform.string(navigator.language || '');
+    },
+
+    qx_web_storage_free_mib: function () {
+        const known = Module['qxStorageFreeMiB'];
+        // Refreshed in the background for the next question.
+        if (navigator.storage && navigator.storage.estimate) {
+            navigator.storage.estimate().then(function (e) {
+                Module['qxStorageFreeMiB'] = Math.floor(((e.quota || 0) - (e.usage || 0)) / 1048576);
+            }, function () {});
+        }
+        return typeof known === 'number' ? known : -1;
+    },
+
+    qx_web_origin__deps: ['$QxPlatform'],
+    qx_web_origin: function () {
+        const configured = Module['qxServerBase'];
+        return QxPlatform.string(configured || window.location.origin);
+    },
+
+    // Answers through qx_web_fetch_done(id, status, body, length, error): status
+    // 0 with an error text when no answer came at all.
+    qx_web_fetch__deps: ['$QxPlatform'],
+    qx_web_fetch: function (id, method, url, contentType, body, bodyLength, timeoutMs) {
+        const init = {method: UTF8ToString(method), headers: {}, cache: 'no-store'};
+        const type = UTF8ToString(contentType);
+        if (type) init.headers['Content-Type'] = type;
+        if (bodyLength > 0) init.body = HEAPU8.slice(body, body + bodyLength);
+        const controller = typeof AbortController !== 'undefined' ? new AbortController() : null;
+        if (controller) init.signal = controller.signal;
+        const timer = controller && timeoutMs > 0 ? setTimeout(function () { controller.abort(); }, timeoutMs) : 0;
+        const done = function (status, bytes, error) {
+            if (timer) clearTimeout(timer);
+            const ptr = bytes.length ? _malloc(bytes.length) : 0;
+            if (ptr) HEAPU8.set(bytes, ptr);
+            const err = QxPlatform.string(error);
+            Module['_qx_web_fetch_done'](id, status, ptr, bytes.length, err);
+            if (ptr) _free(ptr);
+            _free(err);
+        };
+        fetch(UTF8ToString(url), init).then(function (response) {
+            return response.arrayBuffer().then(function (buffer) {
+                done(response.status, new Uint8Array(buffer), '');
+            });
+        }).catch(function (e) {
+            done(0, new Uint8Array(0), e && e.name === 'AbortError' ? 'timeout' : String(e));
+        });
+    },
+
+    qx_web_share__deps: ['$QxPlatform'],
+    qx_web_share: function (id, title, text, url) {
+        const data = {title: UTF8ToString(title), text: UTF8ToString(text), url: UTF8ToString(url)};
+        if (!navigator.share) {
+            setTimeout(function () { Module['_qx_web_share_done'](id, 0); }, 0);
+            return;
+        }
+        navigator.share(data).then(function () { Module['_qx_web_share_done'](id, 1); },
+                                   function () { Module['_qx_web_share_done'](id, 0); });
+    },
+
+    qx_web_open_page: function (url) {
+        window.open(UTF8ToString(url), "_blank", "noopener");
+    },
+
+    qx_web_clipboard: function (text) {
+        const t = UTF8ToString(text);
+        if (navigator.clipboard && navigator.clipboard.writeText) {
+            navigator.clipboard.writeText(t).catch(function (e) { console.warn('Clipboard: ' + e); });
+        }
+    },
+});

@@ -1,0 +1,19 @@
+#include "platform/web/WebServices.h"
+
+#include <memory>
+
+#include "platform/Services.h"
+#include "platform/web/WebDevice.h"
+#include "platform/web/WebFileSystem.h"
+#include "platform/web/WebPreferences.h"
+
+namespace platform {
+
+void InstallWebServices() {
+    Services::Install(std::make_unique<WebFileSystem>());
+    Services::SetDataFolder("/data");
+    Services::Install(std::make_unique<WebPreferences>());
+    Services::Install(std::make_unique<WebDevice>(Services::dataFolder()));
+}
+
+}  // namespace platform
