@@ -45,6 +45,8 @@ int RunServer(const Options& options) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // A closed log pipe must not end the server.
+    signal(SIGPIPE, SIG_IGN);
 
     Runtime runtime(options);
     // Weeks that ended while the server was down are paid before the first request.

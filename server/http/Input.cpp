@@ -36,6 +36,8 @@ bool IsValidUserId(const std::string& id) {
 
 std::string UserIdParam(const httplib::Request& req, const char* name) {
     if (!req.has_param(name)) throw InputError(std::string(name) + " is missing");
+    // Two values for one id would leave it to chance which one is acted on.
+    if (req.get_param_value_count(name) != 1) throw InputError(std::string(name) + " is repeated");
     std::string id = req.get_param_value(name);
     if (!IsValidUserId(id)) throw InputError(std::string(name) + " is not a valid id");
     return id;

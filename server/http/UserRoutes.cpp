@@ -33,7 +33,8 @@ void AddUserRoutes(ApiServer& api, Services& s) {
         // A second post for a known id (a retry, a restored device) keeps what is stored.
         if (auto known = s.storage.ResolveUser(id)) return s.UserDownload(*known);
         json record = user::NewRecord(now);
-        for (const auto& [key, value] : user::WritableMembers(body).items()) record[key] = value;
+        const json members = user::WritableMembers(body);
+        for (const auto& [key, value] : members.items()) record[key] = value;
         s.storage.CreateUser(id, record, StarterItems(s.pack), now);
         return s.UserDownload(id);
     });
