@@ -127,6 +127,12 @@
             if (!window.Module || !Module.calledRun) return null;
             return JSON.parse(Module.UTF8ToString(Module._qx_test_state()));
         },
+        fetch: function (method, url, body) {
+            Module.ccall('qx_test_fetch', null, ['string', 'string', 'string'], [method, url, body || '']);
+        },
+        setPref: function (key, value) {
+            Module.ccall('qx_test_set_pref', null, ['string', 'number'], [key, value]);
+        },
         find: function (path) {
             if (!window.Module || !Module.calledRun) return null;
             const bytes = new TextEncoder().encode(path + '\0');

@@ -18,6 +18,12 @@
 
 namespace {
 
+// Answers of the requests the tests sent, in the order they arrived.
+nlohmann::json& fetchAnswers() {
+    static nlohmann::json answers = nlohmann::json::array();
+    return answers;
+}
+
 const char* Answer(const nlohmann::json& json) {
     static std::string text;
     text = json.dump();
@@ -30,6 +36,12 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* qx_test_state() {
     nlohmann::json s;
+    // Asked first: the first UniqueId() writes its file, which the save
+    // counters below then include.
+    auto& device = platform::Services::device();
+    s["language"] = device.Language();
+    s["deviceId"] = device.UniqueId();
+    s["freeDiskMiB"] = device.FreeDiskMiB();
     s["scene"] = engine::SceneManager::activeSceneName();
     s["frame"] = engine::Runtime::Current().time().frameCount();
     s["width"] = engine::Screen::width();
@@ -38,7 +50,29 @@ EMSCRIPTEN_KEEPALIVE const char* qx_test_state() {
     s["changes"] = platform::WebFileSystem::changes();
     s["savedChanges"] = platform::WebFileSystem::savedChanges();
     s["pendingRequests"] = platform::FetchClient::pendingCount();
+    s["fetches"] = fetchAnswers();
+    s["music"] = platform::Services::preferences().GetInt("music", -1);
     return Answer(s);
+}
+
+// Sends a request through the game's HTTP client; its answer joins "fetches".
+EMSCRIPTEN_KEEPALIVE void qx_test_fetch(const char* method, const char* url, const char* body) {
+    platform::HttpRequest request;
+    request.method = method ? method : "GET";
+    request.url = url ? url : "";
+    request.body = body ? body : "";
+    if (!request.body.empty()) request.contentType = "application/json; charset=utf-8";
+    platform::FetchClient::Send(request, [url = request.url](const platform::HttpResponse& r) {
+        fetchAnswers().push_back({{"url", url},
+                                  {"status", r.status},
+                                  {"ok", r.ok()},
+                                  {"body", r.body.substr(0, 200)},
+                                  {"error", r.error}});
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE void qx_test_set_pref(const char* key, int value) {
+    platform::Services::preferences().SetInt(key ? key : "", value);
 }
 
 // Screen rectangles are in canvas pixels, origin top-left, y down.

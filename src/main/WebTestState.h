@@ -3,4 +3,6 @@
 // What the web page shows its browser tests (window.qxTest): the running
 // scene, the frame count, whether every save reached IndexedDB, and objects
 // of the scene by path with their screen rectangle and text. Exported to the
-// page as qx_test_state() and qx_test_find(path), each answering JSON.
+// page as qx_test_state() and qx_test_find(path), each answering JSON, and
+// qx_test_fetch / qx_test_set_pref, which go through the game's own HTTP
+// client and preferences.

@@ -6,8 +6,8 @@
 mergeInto(LibraryManager.library, {
     $QxAudio: {
         context: null,
-        buffers: new Map(),   // clip id -> AudioBuffer, or a Promise while decoding
-        voices: new Map(),    // voice id -> {source, gain, ended, stopped}
+        buffers: null,  // clip id -> AudioBuffer, or a Promise while decoding
+        voices: null,   // voice id -> {source, gain, ended, stopped}
         unlocked: false,
         ensure: function () {
             if (QxAudio.context) return QxAudio.context;
@@ -43,6 +43,9 @@ mergeInto(LibraryManager.library, {
             });
         },
     },
+
+    // Maps are made here: the library object above is copied as text.
+    $QxAudio__postset: 'QxAudio.buffers = new Map(); QxAudio.voices = new Map();',
 
     qx_audio_available__deps: ['$QxAudio'],
     qx_audio_available: function () { return QxAudio.ensure() ? 1 : 0; },

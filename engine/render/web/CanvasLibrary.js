@@ -7,10 +7,12 @@ mergeInto(LibraryManager.library, {
     $QxCanvas: {
         canvas: null,
         ctx: null,
-        images: new Map(),  // texture id -> {canvas, width, height}
-        tinted: new Map(),  // "id:rrggbb" -> canvas with the colour multiplied in
-        fonts: new Map(),   // font id -> {regular, bold} CSS family names
-        metrics: new Map(), // "font:size:bold" -> {ascent, descent}
+        // Made in __postset: a library object is copied as text, and a Map in
+        // it would arrive as a plain object.
+        images: null,   // texture id -> {canvas, width, height}
+        tinted: null,   // "id:rrggbb" -> canvas with the colour multiplied in
+        fonts: null,    // font id -> {regular, bold} CSS family names
+        metrics: null,  // "font:size:bold" -> {ascent, descent}
         scratch: null,      // a context for measuring before the canvas exists
         clip: null,
 
@@ -61,6 +63,34 @@ mergeInto(LibraryManager.library, {
             QxCanvas.tinted.set(key, c);
             return c;
         },
+        // Sets the transform taking texture pixels at the three texture
+        // coordinates to the three screen points; false when either side is
+        // degenerate (nothing to draw).
+        mapTriangle: function (ctx, W, H, x0, y0, x1, y1, x2, y2, u0, v0, u1, v1, u2, v2) {
+            const a1 = (u1 - u0) * W, b1 = (v1 - v0) * H, a2 = (u2 - u0) * W, b2 = (v2 - v0) * H;
+            const det = a1 * b2 - a2 * b1;
+            if (Math.abs(det) < 1e-9) return false;
+            const dx1 = x1 - x0, dy1 = y1 - y0, dx2 = x2 - x0, dy2 = y2 - y0;
+            const m = (dx1 * b2 - dx2 * b1) / det, n = (dy1 * b2 - dy2 * b1) / det;
+            const p = (dx2 * a1 - dx1 * a2) / det, q = (dy2 * a1 - dy1 * a2) / det;
+            const su = u0 * W, sv = v0 * H;
+            ctx.setTransform(m, n, p, q, x0 - m * su - p * sv, y0 - n * su - q * sv);
+            return true;
+        },
+        triangle: function (ctx, source, W, H, x0, y0, x1, y1, x2, y2, u0, v0, u1, v1, u2, v2) {
+            if (Math.abs((x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0)) < 1e-6) return;
+            ctx.save();
+            ctx.setTransform(1, 0, 0, 1, 0, 0);
+            ctx.beginPath();
+            ctx.moveTo(x0, y0);
+            ctx.lineTo(x1, y1);
+            ctx.lineTo(x2, y2);
+            ctx.closePath();
+            ctx.clip();
+            if (QxCanvas.mapTriangle(ctx, W, H, x0, y0, x1, y1, x2, y2, u0, v0, u1, v1, u2, v2))
+                ctx.drawImage(source, 0, 0);
+            ctx.restore();
+        },
         fill: function (ctx, r, g, b, a, r2, g2, b2, a2, y0, y1, x) {
             if (r === r2 && g === g2 && b === b2 && a === a2) return QxCanvas.css(r, g, b, a);
             const grad = ctx.createLinearGradient(x, y0, x, y1);
@@ -69,6 +99,9 @@ mergeInto(LibraryManager.library, {
             return grad;
         },
     },
+
+    $QxCanvas__postset: 'QxCanvas.images = new Map(); QxCanvas.tinted = new Map(); ' +
+                        'QxCanvas.fonts = new Map(); QxCanvas.metrics = new Map();',
 
     qx_canvas_attach__deps: ['$QxCanvas'],
     qx_canvas_attach: function (selector) {
@@ -140,12 +173,13 @@ mergeInto(LibraryManager.library, {
     },
 
     // Corners c0..c3 go top-left, top-right, bottom-right, bottom-left. A
-    // textured quad maps the texture rectangle from (u0, v0) to (u1, v3) (the
-    // texture coordinates of corners 0, 1 and 3) onto the parallelogram c0, c1,
-    // c3 with one affine transform; flipped coordinates mirror the image.
+    // textured parallelogram with straight texture coordinates (sprites,
+    // slices, text backgrounds) is one drawImage under an affine transform;
+    // anything else (radial fills, triangles) goes as two triangles, each with
+    // its own transform and clipped to its outline.
     qx_canvas_quad__deps: ['$QxCanvas'],
-    qx_canvas_quad: function (texture, x0, y0, x1, y1, x2, y2, x3, y3, u0, v0, u1, v3,
-                              r, g, b, a, r2, g2, b2, a2) {
+    qx_canvas_quad: function (texture, x0, y0, x1, y1, x2, y2, x3, y3,
+                              u0, v0, u1, v1, u2, v2, u3, v3, r, g, b, a, r2, g2, b2, a2) {
         const ctx = QxCanvas.ctx;
         if (!ctx) return;
         if (texture === 0) {
@@ -165,18 +199,21 @@ mergeInto(LibraryManager.library, {
         const image = QxCanvas.images.get(texture);
         if (!image || a <= 0) return;
         const W = image.width, H = image.height;
-        const du = (u1 - u0) * W, dv = (v3 - v0) * H;
-        if (du === 0 || dv === 0) return;
-        const ex = (x1 - x0) / du, ey = (y1 - y0) / du;
-        const fx = (x3 - x0) / dv, fy = (y3 - y0) / dv;
-        const sx = u0 * W, sy = v0 * H;
-        ctx.setTransform(ex, ey, fx, fy, x0 - ex * sx - fx * sy, y0 - ey * sx - fy * sy);
         const white = r >= 0.999 && g >= 0.999 && b >= 0.999;
         const source = white ? image.canvas : QxCanvas.tint(texture, image, r, g, b);
         ctx.globalAlpha = a;
-        const left = Math.min(u0, u1) * W, top = Math.min(v0, v3) * H;
-        const w = Math.abs(du), h = Math.abs(dv);
-        ctx.drawImage(source, left, top, w, h, left, top, w, h);
+        const straight = v0 === v1 && v2 === v3 && u0 === u3 && u1 === u2 &&
+            Math.abs((x0 + x2) - (x1 + x3)) < 0.01 && Math.abs((y0 + y2) - (y1 + y3)) < 0.01;
+        if (straight) {
+            if (QxCanvas.mapTriangle(ctx, W, H, x0, y0, x1, y1, x3, y3, u0, v0, u1, v1, u3, v3)) {
+                const left = Math.min(u0, u1) * W, top = Math.min(v0, v3) * H;
+                const w = Math.abs(u1 - u0) * W, h = Math.abs(v3 - v0) * H;
+                ctx.drawImage(source, left, top, w, h, left, top, w, h);
+            }
+        } else {
+            QxCanvas.triangle(ctx, source, W, H, x0, y0, x1, y1, x2, y2, u0, v0, u1, v1, u2, v2);
+            QxCanvas.triangle(ctx, source, W, H, x0, y0, x2, y2, x3, y3, u0, v0, u2, v2, u3, v3);
+        }
         ctx.globalAlpha = 1;
     },
 

@@ -5,19 +5,39 @@
 mergeInto(LibraryManager.library, {
     $QxPlatform: {
         syncing: false,
-        pending: 0,  // the newest write generation not yet in a sync
-        // One sync at a time; writes made meanwhile ride on the next one. Each
-        // finished sync reports the newest generation it carried.
+        scheduled: false,
+        pending: 0,  // the newest change generation not yet carried by a sync
+        failures: 0,
+        // One sync at a time, started after the current task so the changes of
+        // one frame (a write and its rename) go together; changes made while it
+        // runs ride on the next. IndexedDB lists the folder at the start and
+        // reads the files later, so a file renamed meanwhile fails the sync:
+        // it is then tried again, and only a sync that succeeded counts.
         sync: function (generation) {
             QxPlatform.pending = Math.max(QxPlatform.pending, generation);
-            if (QxPlatform.syncing) return;
+            QxPlatform.schedule(0);
+        },
+        schedule: function (delayMs) {
+            if (QxPlatform.syncing || QxPlatform.scheduled) return;
+            QxPlatform.scheduled = true;
+            setTimeout(QxPlatform.run, delayMs);
+        },
+        run: function () {
+            QxPlatform.scheduled = false;
             QxPlatform.syncing = true;
             const carried = QxPlatform.pending;
             FS.syncfs(false, function (error) {
                 QxPlatform.syncing = false;
-                if (error) console.warn('Saving to IndexedDB failed: ' + error);
-                Module['_qx_web_files_synced'](carried, error ? 0 : 1);
-                if (QxPlatform.pending > carried) QxPlatform.sync(QxPlatform.pending);
+                if (error) {
+                    QxPlatform.failures++;
+                    Module['_qx_web_files_synced'](carried, 0);
+                    if (QxPlatform.failures % 5 === 0) console.warn('Saving to IndexedDB failed: ' + error);
+                    QxPlatform.schedule(Math.min(2000, 50 * QxPlatform.failures));
+                    return;
+                }
+                QxPlatform.failures = 0;
+                Module['_qx_web_files_synced'](carried, 1);
+                if (QxPlatform.pending > carried) QxPlatform.schedule(0);
             });
         },
         string: function (text) {

@@ -1,0 +1,215 @@
+// Browser tests of the web client: a real qx-server on loopback serves the
+// build, headless Chromium (Debian's, through playwright-core) plays it with
+// mouse and with touch, and screenshots at phone sizes are kept for review.
+//
+// Settings (environment): QX_SERVER the qx-server program, QX_SITE the built
+// site folder, QX_CONTENT the content pack, QX_SHOTS where screenshots go,
+// CHROMIUM the browser (default: chromium on the PATH).
+import {test, before, after} from 'node:test';
+import assert from 'node:assert/strict';
+import {spawn, execFileSync} from 'node:child_process';
+import {mkdtempSync, mkdirSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
+import {chromium} from 'playwright-core';
+
+const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
+const serverProgram = process.env.QX_SERVER || path.join(root, 'build/debug/server/qx-server');
+const site = process.env.QX_SITE || path.join(root, 'build/web/site');
+const content = process.env.QX_CONTENT || path.join(root, 'content');
+const shots = process.env.QX_SHOTS || path.join(root, 'build/web/screenshots');
+const browserPath = process.env.CHROMIUM || execFileSync('which', ['chromium']).toString().trim();
+
+const PHONES = {
+    // 1080 x 1920 device pixels, driven with a mouse.
+    fhd: {viewport: {width: 360, height: 640}, deviceScaleFactor: 3},
+    // 1170 x 2532 device pixels, a touch screen.
+    tall: {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true},
+};
+
+let server, serverUrl, browser, workDir;
+
+function startServer() {
+    workDir = mkdtempSync(path.join(tmpdir(), 'qx-web-test-'));
+    const args = ['--port', '0', '--db', path.join(workDir, 'qx.db'), '--content', content, '--static', site];
+    const child = spawn(serverProgram, args, {stdio: ['ignore', 'pipe', 'inherit']});
+    return new Promise((resolve, reject) => {
+        let out = '';
+        child.stdout.on('data', (chunk) => {
+            out += chunk;
+            const m = /listening on (http:\/\/[^\s]+)/.exec(out);
+            if (m) resolve({child, url: m[1]});
+        });
+        child.on('exit', (code) => reject(new Error('qx-server ended with ' + code + ': ' + out)));
+    });
+}
+
+before(async () => {
+    ({child: server, url: serverUrl} = await startServer());
+    const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+                  '--disable-sync', '--no-first-run', '--disable-quic'];
+    if (process.getuid?.() === 0) args.push('--no-sandbox');
+    browser = await chromium.launch({executablePath: browserPath, headless: true, args});
+    mkdirSync(shots, {recursive: true});
+});
+
+after(async () => {
+    await browser?.close();
+    server?.kill('SIGTERM');
+    if (workDir) rmSync(workDir, {recursive: true, force: true});
+});
+
+// Opens the game and waits until it draws frames of its scene.
+async function openGame(context, query = '') {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.goto(serverUrl + query);
+    await waitRunning(page);
+    return {page, errors};
+}
+
+async function waitRunning(page) {
+    await page.waitForFunction(() => {
+        if (window.qxLoadError) throw new Error(window.qxLoadError);
+        const s = window.qxTest.state();
+        return s && s.frame > 3;
+    }, null, {timeout: 60000});
+}
+
+const find = (page, objectPath) => page.evaluate((p) => window.qxTest.find(p), objectPath);
+const state = (page) => page.evaluate(() => window.qxTest.state());
+
+async function waitText(page, objectPath, text) {
+    await page.waitForFunction(([p, t]) => window.qxTest.find(p).text === t, [objectPath, text]);
+}
+
+async function waitAllSaved(page) {
+    await page.waitForFunction(() => {
+        const s = window.qxTest.state();
+        return s.changes > 0 && s.allSaved;
+    });
+}
+
+const COUNTER = 'Canvas/Widgets/Btn_count';
+const COUNT_TEXT = 'Canvas/Widgets/Btn_count/Text_count';
+const SLIDER = 'Canvas/Widgets/Slider_volume';
+const HANDLE = 'Canvas/Widgets/Slider_volume/Handle Slide Area/Handle';
+
+async function mouseDrag(page, from, dx) {
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    for (let i = 1; i <= 8; ++i) {
+        await page.mouse.move(from.x + (dx * i) / 8, from.y);
+        await page.waitForTimeout(16);  // let frames see each step, as a hand would
+    }
+    await page.mouse.up();
+}
+
+// Touch drags go to the browser as real touch events (a finger down, moves, up).
+async function touchDrag(page, from, dx) {
+    const cdp = await page.context().newCDPSession(page);
+    const point = (x) => [{x: Math.round(x), y: Math.round(from.y), id: 7}];
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: point(from.x)});
+    for (let i = 1; i <= 8; ++i) {
+        await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: point(from.x + (dx * i) / 8)});
+        await page.waitForTimeout(16);
+    }
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+}
+
+test('loads from qx-server, plays with the mouse and keeps its save over a reload', async () => {
+    const context = await browser.newContext({...PHONES.fhd, locale: 'ko-KR'});
+    const {page, errors} = await openGame(context);
+    const first = await state(page);
+    assert.equal(first.scene, 'EngineShowcase');
+    assert.deepEqual([first.width, first.height], [1080, 1920], 'the canvas has the device pixels');
+    assert.ok(await page.evaluate(() => document.fonts.check('40px "NanumSquareRoundR"', '블록')),
+              'the Korean face is loaded');
+
+    const button = await find(page, COUNTER);
+    await page.mouse.click(button.center.x, button.center.y);
+    await waitText(page, COUNT_TEXT, '탭 1회');
+    await waitAllSaved(page);
+
+    const before = (await find(page, SLIDER)).value;
+    const handle = await find(page, HANDLE);
+    await mouseDrag(page, handle.center, 120);
+    await page.waitForFunction(([p, v]) => window.qxTest.find(p).value > v + 0.1, [SLIDER, before]);
+
+    await page.waitForTimeout(300);  // tweens settle before the picture
+    await page.screenshot({path: path.join(shots, 'showcase-1080x1920.png')});
+    const id = first.deviceId;
+
+    await page.reload();
+    await waitRunning(page);
+    assert.equal((await find(page, COUNT_TEXT)).text, '탭 1회', 'the saved count came back from IndexedDB');
+    assert.equal((await state(page)).deviceId, id, 'the device id is kept');
+    assert.deepEqual(errors, []);
+    await context.close();
+});
+
+test('plays with touch on a tall phone', async () => {
+    const context = await browser.newContext({...PHONES.tall, locale: 'ko-KR'});
+    const {page, errors} = await openGame(context);
+    const s = await state(page);
+    assert.deepEqual([s.width, s.height], [1170, 2532]);
+
+    const button = await find(page, COUNTER);
+    await page.touchscreen.tap(button.center.x, button.center.y);
+    await waitText(page, COUNT_TEXT, '탭 1회');
+    await page.touchscreen.tap(button.center.x, button.center.y);
+    await waitText(page, COUNT_TEXT, '탭 2회');
+
+    const before = (await find(page, SLIDER)).value;
+    const handle = await find(page, HANDLE);
+    await touchDrag(page, handle.center, 130);
+    await page.waitForFunction(([p, v]) => window.qxTest.find(p).value > v + 0.1, [SLIDER, before]);
+
+    await page.waitForTimeout(300);
+    await page.screenshot({path: path.join(shots, 'showcase-1170x2532.png')});
+    assert.deepEqual(errors, []);
+    await context.close();
+});
+
+test('platform services answer as the browser gives them', async () => {
+    const context = await browser.newContext({...PHONES.fhd, locale: 'en-US'});
+    const {page} = await openGame(context);
+    const s = await state(page);
+    assert.equal(s.language, 'en');
+    assert.match(s.deviceId, /^[0-9a-f]{32}$/);
+    assert.ok(s.freeDiskMiB > 0, 'the storage estimate gives room');
+
+    // Requests go to the server that served the page; a refused one fails.
+    await page.evaluate(() => {
+        window.qxTest.fetch('GET', 'v1/qx/current-time');
+        window.qxTest.fetch('GET', 'http://127.0.0.1:9/nothing');
+    });
+    await page.waitForFunction(() => window.qxTest.state().fetches.length === 2);
+    const answers = Object.fromEntries((await state(page)).fetches.map((f) => [f.url, f]));
+    const time = answers['v1/qx/current-time'];
+    assert.equal(time.status, 200);
+    assert.ok(JSON.parse(time.body).resultData !== undefined, time.body);
+    const refused = answers['http://127.0.0.1:9/nothing'];
+    assert.equal(refused.status, 0);
+    assert.equal(refused.ok, false);
+    assert.notEqual(refused.error, '');
+
+    await page.evaluate(() => window.qxTest.setPref('music', 0));
+    await page.reload();
+    await waitRunning(page);
+    assert.equal((await state(page)).music, 0, 'preferences survive a reload');
+    await context.close();
+});
+
+test('a browser without WebAssembly gets a clear message', async () => {
+    const context = await browser.newContext(PHONES.fhd);
+    await context.addInitScript(() => { delete window.WebAssembly; });
+    const page = await context.newPage();
+    await page.goto(serverUrl);
+    await page.waitForFunction(() => !!window.qxLoadError);
+    const text = await page.textContent('#loading-message');
+    assert.match(text, /WebAssembly/);
+    assert.ok(await page.isVisible('#loading-message'));
+    await context.close();
+});
