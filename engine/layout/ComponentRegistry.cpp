@@ -44,16 +44,24 @@ GameObject* FieldReader::Object(const char* key) const {
 }
 
 GameObject* FieldReader::ObjectAtPath(const std::string& path) const {
-    if (path == ".") return &object_;
-    if (!path.empty() && path[0] == '/') return path.size() == 1 ? &root_ : root_.Find(path.substr(1));
-    GameObject* from = &object_;
+    GameObject* at = &object_;
     std::string_view rest = path;
-    while (rest.substr(0, 3) == "../") {
-        from = from ? from->parent() : nullptr;
-        rest.remove_prefix(3);
+    if (!rest.empty() && rest[0] == '/') {
+        at = &root_;
+        rest.remove_prefix(1);
     }
-    if (!from) return nullptr;
-    return rest.empty() ? from : from->Find(rest);
+    // Leading "." and ".." steps, then a path of child names.
+    while (at && !rest.empty()) {
+        const size_t slash = rest.find('/');
+        const std::string_view step = rest.substr(0, slash);
+        if (step == "..")
+            at = at->parent();
+        else if (step != ".")
+            break;
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    if (!at) return nullptr;
+    return rest.empty() ? at : at->Find(rest);
 }
 
 std::shared_ptr<Sprite> FieldReader::SpriteAt(const char* key) const {

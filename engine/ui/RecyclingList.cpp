@@ -106,11 +106,11 @@ void RecyclingList::UpdateCells(bool forceFill) {
                              (totalCount > 0 ? spacing : 0);
         content->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height);
     }
-    // The content's top edge measured down from the viewport's top edge.
+    // How far the content's top edge has risen above the viewport's top edge.
     const Rect viewRect = view.rect();
     const Rect contentRect = content->rect();
     const float contentTop = content->transform().localPosition.y + contentRect.yMax();
-    const float scrolled = viewRect.yMax() - contentTop;  // > 0 when scrolled down
+    const float scrolled = contentTop - viewRect.yMax();
     // One extra row above and below, so a row never pops in at the edge.
     int first = static_cast<int>(std::floor((scrolled - paddingTop) / stride)) - 1;
     first = std::clamp(first, 0, std::max(0, totalCount - 1));
