@@ -14,17 +14,19 @@ namespace {
 std::string Describe(const RichText& r) {
     std::string out;
     for (const TextSpan& s : r.spans) {
-        if (!out.empty()) out += " ";
-        out += "[" + r.plain.substr(s.begin, s.end - s.begin);
+        if (!out.empty()) out += ' ';
+        out += '[';
+        out.append(r.plain, s.begin, s.end - s.begin);
         if (s.color) {
             char hex[10];
             auto byte = [](float v) { return static_cast<int>(v * 255 + 0.5f); };
             std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", byte(s.color->r), byte(s.color->g), byte(s.color->b),
                           byte(s.color->a));
-            out += std::string("|#") + hex;
+            out += "|#";
+            out += hex;
         }
         if (s.bold) out += "|b";
-        out += "]";
+        out += ']';
     }
     return out;
 }
