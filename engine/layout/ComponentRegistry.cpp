@@ -26,14 +26,24 @@ std::map<std::string, Entry>& Types() {
 
 }  // namespace
 
-float FieldReader::Float(const char* key, float fallback) const { return json_read::Float(fields_, key, fallback); }
-int FieldReader::Int(const char* key, int fallback) const { return json_read::Int(fields_, key, fallback); }
-bool FieldReader::Bool(const char* key, bool fallback) const { return json_read::Bool(fields_, key, fallback); }
+float FieldReader::Float(const char* key, float fallback) const {
+    return json_read::Float(fields_, key, fallback);
+}
+int FieldReader::Int(const char* key, int fallback) const {
+    return json_read::Int(fields_, key, fallback);
+}
+bool FieldReader::Bool(const char* key, bool fallback) const {
+    return json_read::Bool(fields_, key, fallback);
+}
 std::string FieldReader::String(const char* key, const std::string& fallback) const {
     return json_read::String(fields_, key, fallback);
 }
-Vec2 FieldReader::Vector2(const char* key, Vec2 fallback) const { return json_read::Vector2(fields_, key, fallback); }
-Vec3 FieldReader::Vector3(const char* key, Vec3 fallback) const { return json_read::Vector3(fields_, key, fallback); }
+Vec2 FieldReader::Vector2(const char* key, Vec2 fallback) const {
+    return json_read::Vector2(fields_, key, fallback);
+}
+Vec3 FieldReader::Vector3(const char* key, Vec3 fallback) const {
+    return json_read::Vector3(fields_, key, fallback);
+}
 Color FieldReader::ColorValue(const char* key, Color fallback) const {
     return json_read::ColorValue(fields_, key, fallback);
 }
@@ -78,7 +88,9 @@ void ComponentRegistry::Register(const std::string& type, Create create, Configu
     Types()[type] = {std::move(create), std::move(configure)};
 }
 
-bool ComponentRegistry::Has(const std::string& type) { return Types().count(type) > 0; }
+bool ComponentRegistry::Has(const std::string& type) {
+    return Types().count(type) > 0;
+}
 
 Component* ComponentRegistry::CreateComponent(const std::string& type, GameObject& object) {
     auto& types = Types();
@@ -86,9 +98,11 @@ Component* ComponentRegistry::CreateComponent(const std::string& type, GameObjec
     return it == types.end() ? nullptr : it->second.create(object);
 }
 
-void ComponentRegistry::ConfigureComponent(const std::string& type, Component& c, const FieldReader& fields) {
+void ComponentRegistry::ConfigureComponent(const std::string& type, Component& c,
+                                           const FieldReader& fields) {
     auto& types = Types();
-    if (auto it = types.find(type); it != types.end() && it->second.configure) it->second.configure(c, fields);
+    if (auto it = types.find(type); it != types.end() && it->second.configure)
+        it->second.configure(c, fields);
 }
 
 }  // namespace engine

@@ -10,8 +10,12 @@
 
 namespace engine {
 
-void RecyclingList::SetCellSource(Component* source) { cellSource_ = source; }
-void RecyclingList::SetDataSource(Component* source) { dataSource_ = source; }
+void RecyclingList::SetCellSource(Component* source) {
+    cellSource_ = source;
+}
+void RecyclingList::SetDataSource(Component* source) {
+    dataSource_ = source;
+}
 void RecyclingList::SetDataFunction(std::function<void(GameObject&, int)> provide) {
     provide_ = std::move(provide);
 }
@@ -46,8 +50,10 @@ GameObject* RecyclingList::GetObject(int) {
     ScrollRect* scroll = gameObject().GetComponent<ScrollRect>();
     RectTransform* content = scroll ? scroll->content.get() : nullptr;
     if (!content) return nullptr;
-    if (!cellTemplate.empty()) return SceneLoader::Instantiate(cellTemplate, &content->gameObject());
-    if (cellLayout.is_object()) return SceneLoader::InstantiateJson(cellLayout, &content->gameObject());
+    if (!cellTemplate.empty())
+        return SceneLoader::Instantiate(cellTemplate, &content->gameObject());
+    if (cellLayout.is_object())
+        return SceneLoader::InstantiateJson(cellLayout, &content->gameObject());
     return nullptr;
 }
 
@@ -89,7 +95,8 @@ void RecyclingList::UpdateCells(bool forceFill) {
     ScrollRect* scroll = gameObject().GetComponent<ScrollRect>();
     RectTransform* content = scroll ? scroll->content.get() : nullptr;
     if (!content) return;
-    RectTransform& view = scroll->viewport ? *scroll->viewport.get() : RectTransform::Ensure(gameObject());
+    RectTransform& view =
+        scroll->viewport ? *scroll->viewport.get() : RectTransform::Ensure(gameObject());
 
     if (cellHeight <= 0 && totalCount > 0) {
         if (GameObject* probe = CellSource().GetObject(0)) {
@@ -121,8 +128,9 @@ void RecyclingList::UpdateCells(bool forceFill) {
     // Return cells that left the range.
     for (Cell& c : cells_)
         if (c.index < first || c.index > last || !c.object) ReturnCell(c);
-    cells_.erase(std::remove_if(cells_.begin(), cells_.end(), [](const Cell& c) { return !c.object; }),
-                 cells_.end());
+    cells_.erase(
+        std::remove_if(cells_.begin(), cells_.end(), [](const Cell& c) { return !c.object; }),
+        cells_.end());
     for (int i = first; i <= last; ++i) {
         if (CellAt(i)) {
             if (forceFill) Provide(*CellAt(i), i);
@@ -137,6 +145,8 @@ void RecyclingList::UpdateCells(bool forceFill) {
     first_ = first;
 }
 
-void RecyclingList::LateUpdate() { UpdateCells(false); }
+void RecyclingList::LateUpdate() {
+    UpdateCells(false);
+}
 
 }  // namespace engine

@@ -25,7 +25,9 @@ TEST(InputScriptTest, RejectsMalformedLinesByNumber) {
         const char* error;  // empty: valid
     } cases[] = {
         {"# only a comment\n\n10 tap Canvas/Btn_ok\n", ""},
-        {"1 press canvas 540 960\n2 move screen 10 20 3\n3 release canvas 0 0\n4 key escape\n5 text 안녕\n6 pause\n", ""},
+        {"1 press canvas 540 960\n2 move screen 10 20 3\n3 release canvas 0 0\n4 key escape\n5 "
+         "text 안녕\n6 pause\n",
+         ""},
         {"0 tap Canvas", "line 1: expected a frame number from 1"},
         {"5 tap Canvas\nx press canvas 1 1", "line 2: expected a frame number from 1"},
         {"5 press world 1 1", "line 1: expected canvas or screen"},
@@ -41,7 +43,8 @@ TEST(InputScriptTest, RejectsMalformedLinesByNumber) {
         EXPECT_EQ(error, c.error) << c.script;
     }
     EXPECT_EQ(InputScript::Parse("3 tap A\n9 key back\n", nullptr)->lastFrame(), 9);
-    EXPECT_EQ(InputScript::Parse("5 text 안녕 하세요", nullptr)->steps()[0].argument, "안녕 하세요");
+    EXPECT_EQ(InputScript::Parse("5 text 안녕 하세요", nullptr)->steps()[0].argument,
+              "안녕 하세요");
 }
 
 const char* kPopupScene = R"({"objects": [
@@ -58,7 +61,7 @@ const char* kPopupScene = R"({"objects": [
   ]}]})";
 
 class ScriptedSceneTest : public ::testing::Test {
-protected:
+  protected:
     ScriptedSceneTest() {
         Screen::SetSize(540, 960);
         assets.Scene("Popups", kPopupScene);
@@ -101,7 +104,8 @@ TEST_F(ScriptedSceneTest, CanvasAndScreenCoordinatesMeetOnTheSamePoint) {
 
 TEST_F(ScriptedSceneTest, KeysTextAndPauseReachTheFrameTheyAreDueIn) {
     std::vector<std::string> seen;
-    Input::Get().onApplicationPause.Subscribe([&](bool paused) { seen.push_back(paused ? "pause" : "resume"); });
+    Input::Get().onApplicationPause.Subscribe(
+        [&](bool paused) { seen.push_back(paused ? "pause" : "resume"); });
     std::string error;
     auto script = InputScript::Parse("2 key escape\n3 text 닉네임\n4 pause\n5 resume\n", &error);
     for (long long f = 1; f <= 5; ++f) {
@@ -114,7 +118,7 @@ TEST_F(ScriptedSceneTest, KeysTextAndPauseReachTheFrameTheyAreDueIn) {
 }
 
 class PointerTest : public UiFixture {
-protected:
+  protected:
     PointerTest() : UiFixture(1080, 1920) {}
 };
 
@@ -159,8 +163,12 @@ struct Piece final : Component, IMouseHandler {
 
 struct Cell final : Component, ITriggerHandler {
     std::vector<std::string>* log;
-    void OnTriggerEnter2D(BoxCollider2D& other) override { log->push_back("enter " + other.gameObject().name()); }
-    void OnTriggerExit2D(BoxCollider2D& other) override { log->push_back("exit " + other.gameObject().name()); }
+    void OnTriggerEnter2D(BoxCollider2D& other) override {
+        log->push_back("enter " + other.gameObject().name());
+    }
+    void OnTriggerExit2D(BoxCollider2D& other) override {
+        log->push_back("exit " + other.gameObject().name());
+    }
 };
 
 TEST_F(PointerTest, WorldPressesDragEveryFrameAndTriggerAreasReportOverlaps) {
@@ -186,7 +194,8 @@ TEST_F(PointerTest, WorldPressesDragEveryFrameAndTriggerAreasReportOverlaps) {
     runtime.Step(1.0f / 60);
     piece->SetActive(false);
     runtime.Step(1.0f / 60);
-    EXPECT_EQ(log, (std::vector<std::string>{"down", "drag", "enter Piece", "drag", "up", "exit Piece"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"down", "drag", "enter Piece", "drag", "up", "exit Piece"}));
 }
 
 }  // namespace

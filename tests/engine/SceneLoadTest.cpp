@@ -24,14 +24,15 @@ namespace {
 
 // A game component known by class name; remembers what it saw on Awake.
 class Probe final : public Component {
-public:
+  public:
     int level = 0;
     std::string seenOnAwake;
     Ref<Text> label;
 
-protected:
+  protected:
     void Awake() override {
-        seenOnAwake = "level " + std::to_string(level) + (label ? " label " + label->text() : " no label");
+        seenOnAwake =
+            "level " + std::to_string(level) + (label ? " label " + label->text() : " no label");
     }
 };
 
@@ -54,7 +55,7 @@ const char* kLobby = R"({
 })";
 
 class SceneLoadTest : public ::testing::Test {
-protected:
+  protected:
     SceneLoadTest() {
         ComponentRegistry::Register<Probe>("Probe", [](Probe& p, const FieldReader& f) {
             p.level = f.Int("level", 0);
@@ -82,7 +83,8 @@ TEST_F(SceneLoadTest, ObjectsAreFoundByPathWithTheirComponentsConfigured) {
 
     auto* toggle = scene.Find("Canvas/Popup_setting/Toggle_sound")->GetComponent<Toggle>();
     EXPECT_TRUE(toggle->isOn());
-    EXPECT_EQ(toggle->graphic.get(), scene.Find("Canvas/Popup_setting/Toggle_sound/Check")->GetComponent<Image>());
+    EXPECT_EQ(toggle->graphic.get(),
+              scene.Find("Canvas/Popup_setting/Toggle_sound/Check")->GetComponent<Image>());
 
     // A game component by class name, configured before its Awake, with a
     // reference to a component elsewhere in the file; an unknown type is skipped.
@@ -140,7 +142,8 @@ TEST_F(SceneLoadTest, AsyncLoadSwapsScenesAtTheEndOfAFrameAndKeepsPersistentObje
     auto fade = Tweens::Fade(*title->GetComponent<Text>(), 0, 10);
 
     std::vector<std::string> loaded;
-    SceneManager::Get().sceneLoaded.Subscribe([&](const std::string& name) { loaded.push_back(name); });
+    SceneManager::Get().sceneLoaded.Subscribe(
+        [&](const std::string& name) { loaded.push_back(name); });
     auto op = SceneManager::LoadSceneAsync("HomeScene");
     runtime.Step(1.0f / 60);  // the file is read
     EXPECT_FALSE(op->isDone);

@@ -20,7 +20,7 @@ namespace {
 
 // The engine showcase as the client runs it, on a stepped clock.
 class ShowcaseSceneTest : public ::testing::Test {
-protected:
+  protected:
     ShowcaseSceneTest() {
         Screen::SetSize(540, 960);
         Resources::SetRoot(QX_ASSETS_DIR "/resources");
@@ -53,7 +53,9 @@ TEST_F(ShowcaseSceneTest, TheButtonOpensAndClosesThePanel) {
     GameObject* popup = runtime.scene().Find("Canvas/Popup_setting");
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->activeSelf());
-    Play("1 tap Canvas/Widgets/Btn_count\n4 tap Canvas/Widgets/Btn_count\n8 tap Canvas/Widgets/Btn_open\n");
+    Play(
+        "1 tap Canvas/Widgets/Btn_count\n4 tap Canvas/Widgets/Btn_count\n8 tap "
+        "Canvas/Widgets/Btn_open\n");
     EXPECT_TRUE(popup->activeSelf());
     EXPECT_EQ(TextAt(runtime.scene().Find("Canvas/Widgets/Btn_count"), "Text_count"), "탭 2회");
     Play("1 tap Canvas/Popup_setting/Box/Btn_exit\n");
@@ -70,8 +72,10 @@ TEST_F(ShowcaseSceneTest, TheThousandRowListKeepsOnlyTheRowsInView) {
     EXPECT_EQ(TextAt(list->CellAt(0), "Badge/Text_rank"), "1");
 
     // Drag the list up by about 1000 canvas units (500 screen pixels), then let it glide.
-    Play("1 press screen 270 720\n2 move screen 270 600\n3 move screen 270 450\n4 move screen 270 300\n"
-         "5 move screen 270 220\n6 release screen 270 220\n");
+    Play(
+        "1 press screen 270 720\n2 move screen 270 600\n3 move screen 270 450\n4 move screen 270 "
+        "300\n"
+        "5 move screen 270 220\n6 release screen 270 220\n");
     runtime.StepFrames(120);
     const int first = list->firstVisibleIndex();
     EXPECT_GE(first, 5);

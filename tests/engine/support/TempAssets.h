@@ -12,7 +12,7 @@ namespace engine_test {
 
 // A throw-away assets folder (scenes/ and resources/) that the loader points at.
 class TempAssets {
-public:
+  public:
     TempAssets() {
         std::random_device rd;
         root_ = std::filesystem::temp_directory_path() / ("qx-assets-" + std::to_string(rd()));
@@ -26,15 +26,19 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
-    void Scene(const std::string& name, const std::string& json) const { Write("scenes/" + name + ".json", json); }
-    void Template(const std::string& path, const std::string& json) const { Write("resources/" + path + ".json", json); }
+    void Scene(const std::string& name, const std::string& json) const {
+        Write("scenes/" + name + ".json", json);
+    }
+    void Template(const std::string& path, const std::string& json) const {
+        Write("resources/" + path + ".json", json);
+    }
     void Write(const std::string& relative, const std::string& text) const {
         const auto file = root_ / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
     }
 
-private:
+  private:
     std::filesystem::path root_;
 };
 
