@@ -93,7 +93,8 @@ int Score(const std::vector<std::string>& args, std::ostream& out, std::string& 
         !Require(options, {"board", "shape", "row", "col"}, error) ||
         !ReadBoard(options, board, error))
         return kExitUsage;
-    const auto shape = ReadNumber<int>(options["shape"], BlockShapes::kFirstId, BlockShapes::kLastId);
+    const auto shape =
+        ReadNumber<int>(options["shape"], BlockShapes::kFirstId, BlockShapes::kLastId);
     const auto row = ReadNumber<long long>(options["row"], -kAnchorLimit, kAnchorLimit);
     const auto col = ReadNumber<long long>(options["col"], -kAnchorLimit, kAnchorLimit);
     if (!shape) error = "--shape must be 1..72";

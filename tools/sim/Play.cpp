@@ -65,8 +65,7 @@ GameServices RankingServices(uint64_t seed, std::shared_ptr<RandomSource> genera
 }
 
 void Settle(engine::Runtime& runtime, const GameScript& game) {
-    for (int i = 0; i < kMaxSettleFrames && game.HasPendingWork(); ++i)
-        runtime.Step(kFrameSeconds);
+    for (int i = 0; i < kMaxSettleFrames && game.HasPendingWork(); ++i) runtime.Step(kFrameSeconds);
 }
 
 HeldShapes Held(const GameScript& game) {
@@ -157,8 +156,8 @@ void Play(const PlayOptions& options, std::ostream& out) {
     const auto start = std::chrono::steady_clock::now();
     double score = 0, drops = 0, lines = 0, maxCombo = 0, perfects = 0;
     for (int i = 0; i < options.games; ++i) {
-        const GameResult r = PlayGame(GameSeed(options.seed, i), options.difficulty,
-                                      options.maxDrops);
+        const GameResult r =
+            PlayGame(GameSeed(options.seed, i), options.difficulty, options.maxDrops);
         out << ToJson(i, r) << '\n';
         score += r.score;
         drops += r.drops;
