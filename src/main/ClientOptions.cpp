@@ -25,7 +25,8 @@ const char* ClientOptions::Usage() {
            "                 [--snapshot FILE.png] [--scene NAME] [--assets DIR]\n";
 }
 
-std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>& args, std::string* error) {
+std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>& args,
+                                                  std::string* error) {
     ClientOptions o;
     auto fail = [&](const std::string& why) -> std::optional<ClientOptions> {
         if (error) *error = why;
@@ -42,7 +43,8 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--size") {
-            if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WxH, e.g. 540x960");
+            if (!value(v) || !ParseSize(v, o.width, o.height))
+                return fail("--size needs WxH, e.g. 540x960");
         } else if (a == "--frames") {
             char* end = nullptr;
             if (!value(v)) return fail("--frames needs a number");

@@ -18,7 +18,8 @@ struct ClientOptions {
     std::string assetsFolder;  // empty: found next to the working folder or the program
 
     // Nullopt with a message in `error` for a malformed command line.
-    static std::optional<ClientOptions> Parse(const std::vector<std::string>& args, std::string* error);
+    static std::optional<ClientOptions> Parse(const std::vector<std::string>& args,
+                                              std::string* error);
     static const char* Usage();
 };
 

@@ -13,7 +13,7 @@ namespace qx {
 
 // Rows of the showcase's long list: a rank, a name and a score per row.
 class ShowcaseListSource final : public engine::Component, public engine::IListDataSource {
-public:
+  public:
     void ProvideData(engine::GameObject& cell, int index) override;
 };
 
@@ -21,16 +21,16 @@ public:
 // Kept in a file of the data folder once KeepIn names one (the web build does,
 // to show that saved files survive a reload).
 class ShowcaseTapCounter final : public engine::Component {
-public:
+  public:
     int count = 0;
 
     // Reads the count saved in `file` (if any) and saves it there after each click.
     void KeepIn(std::string file);
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void ShowCount();
     std::string file_;
 };
