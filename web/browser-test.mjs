@@ -94,6 +94,7 @@ async function waitAllSaved(page) {
 const COUNTER = 'Canvas/Widgets/Btn_count';
 const COUNT_TEXT = 'Canvas/Widgets/Btn_count/Text_count';
 const SLIDER = 'Canvas/Widgets/Slider_volume';
+const NICKNAME = 'Canvas/Widgets/Input_nickname';
 const HANDLE = 'Canvas/Widgets/Slider_volume/Handle Slide Area/Handle';
 
 async function mouseDrag(page, from, dx) {
@@ -136,6 +137,14 @@ test('loads from qx-server, plays with the mouse and keeps its save over a reloa
     const handle = await find(page, HANDLE);
     await mouseDrag(page, handle.center, 120);
     await page.waitForFunction(([p, v]) => window.qxTest.find(p).value > v + 0.1, [SLIDER, before]);
+
+    // Text goes through the page's hidden field, Korean included; Backspace edits.
+    const field = await find(page, NICKNAME);
+    await page.mouse.click(field.center.x, field.center.y);
+    await page.waitForFunction(() => document.activeElement.tagName === 'TEXTAREA');
+    await page.keyboard.type('QX 큐엑스!');
+    await page.keyboard.press('Backspace');
+    await waitText(page, NICKNAME, 'QX 큐엑스');
 
     await page.waitForTimeout(300);  // tweens settle before the picture
     await page.screenshot({path: path.join(shots, 'showcase-1080x1920.png')});

@@ -63,6 +63,7 @@ void Frame() {
     KeepScreenSize();
     platform::FetchClient::DeliverCompleted();
     client->runtime.Step(static_cast<float>(dt));
+    engine::PageInput::FollowTextInput();
 }
 
 void Setup() {
@@ -74,7 +75,8 @@ void Setup() {
     engine::FontMetrics::Install(std::make_shared<engine::CanvasFontMetrics>());
     engine::Text::SetDefaultFont(engine::Resources::LoadFont("Fonts/NanumGothic"));
     RegisterShowcaseComponents();
-    stdClasses::SetPointerOverUIQuery([] { return engine::EventSystem::IsPointerOverGameObject(); });
+    stdClasses::SetPointerOverUIQuery(
+        [] { return engine::EventSystem::IsPointerOverGameObject(); });
     if (auto audio = engine::WebAudioDevice::Open()) engine::AudioDevice::Install(audio);
 }
 

@@ -11,7 +11,9 @@
 #include "platform/Services.h"
 #include "platform/web/FetchClient.h"
 #include "platform/web/WebFileSystem.h"
+#include "render/Camera.h"
 #include "render/Screen.h"
+#include "ui/InputField.h"
 #include "ui/RectTransform.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
@@ -82,14 +84,19 @@ EMSCRIPTEN_KEEPALIVE const char* qx_test_find(const char* path) {
     o["found"] = object != nullptr;
     if (!object) return Answer(o);
     o["active"] = object->activeInHierarchy();
+    const float h = static_cast<float>(engine::Screen::height());
     if (auto* rect = object->GetComponent<engine::RectTransform>()) {
         engine::Vec3 c[4];
         rect->GetWorldCorners(c);
-        const float h = static_cast<float>(engine::Screen::height());
         o["rect"] = {c[0].x, h - c[1].y, c[2].x - c[0].x, c[1].y - c[0].y};
+    } else if (engine::Camera* camera = engine::Camera::main()) {
+        // A world object (a piece, a board cell): the screen point of its origin.
+        const engine::Vec3 p = camera->WorldToScreenPoint(object->transform().position());
+        o["rect"] = {p.x, h - p.y, 0, 0};
     }
     if (auto* text = object->GetComponent<engine::Text>()) o["text"] = text->text();
     if (auto* slider = object->GetComponent<engine::Slider>()) o["value"] = slider->value();
+    if (auto* field = object->GetComponent<engine::InputField>()) o["text"] = field->text();
     return Answer(o);
 }
 

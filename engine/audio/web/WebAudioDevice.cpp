@@ -24,7 +24,8 @@ VoiceId WebAudioDevice::Play(const AudioClip& clip, bool loop, float volume) {
                                [](VoiceId v) { return !qx_audio_is_playing(v); }),
                 live_.end());
     const VoiceId voice = next_++;
-    qx_audio_play(voice, clip.id(), clip.file().c_str(), loop ? 1 : 0, std::clamp(volume, 0.0f, 1.0f));
+    qx_audio_play(voice, clip.id(), clip.file().c_str(), loop ? 1 : 0,
+                  std::clamp(volume, 0.0f, 1.0f));
     live_.push_back(voice);
     return voice;
 }

@@ -12,7 +12,7 @@ namespace engine {
 // Open() answers null when the browser has no Web Audio, and the caller keeps
 // the silent device.
 class WebAudioDevice final : public AudioDevice {
-public:
+  public:
     static std::shared_ptr<WebAudioDevice> Open();
 
     VoiceId Play(const AudioClip& clip, bool loop, float volume) override;
@@ -21,7 +21,7 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     void StopAll() override;
 
-private:
+  private:
     VoiceId next_ = 1;
     std::vector<VoiceId> live_;  // voices not yet known to be finished
 };

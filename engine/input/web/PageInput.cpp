@@ -6,17 +6,26 @@
 #include "input/Input.h"
 #include "render/Screen.h"
 
-extern "C" int qx_page_input_listen(const char* selector);
+extern "C" {
+int qx_page_input_listen(const char* selector);
+void qx_page_input_want_text(int wanted);
+}
 
 namespace engine {
 namespace {
 
-bool HasRuntime() { return Runtime::HasCurrent(); }
+bool HasRuntime() {
+    return Runtime::HasCurrent();
+}
 
 }  // namespace
 
 bool PageInput::Attach(const std::string& canvasSelector) {
     return qx_page_input_listen(canvasSelector.c_str()) != 0;
+}
+
+void PageInput::FollowTextInput() {
+    if (HasRuntime()) qx_page_input_want_text(Input::textInputActive() ? 1 : 0);
 }
 
 }  // namespace engine
@@ -27,7 +36,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void qx_page_input_pointer(int action, int pointerId, float x, float y) {
     if (!engine::HasRuntime()) return;
-    const auto a = action == 0 ? Input::PointerAction::Down
+    const auto a = action == 0   ? Input::PointerAction::Down
                    : action == 2 ? Input::PointerAction::Up
                                  : Input::PointerAction::Move;
     const float height = static_cast<float>(engine::Screen::height());

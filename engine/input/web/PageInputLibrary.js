@@ -3,6 +3,9 @@
 // each handed to the C++ side (PageInput.cpp) through its exported functions.
 
 mergeInto(LibraryManager.library, {
+    $QxPageInput: {field: null, canvas: null, wanted: false},
+
+    qx_page_input_listen__deps: ['$QxPageInput'],
     qx_page_input_listen: function (selector) {
         const canvas = document.querySelector(UTF8ToString(selector));
         if (!canvas) return 0;
@@ -44,7 +47,7 @@ mergeInto(LibraryManager.library, {
 
         const keys = {Escape: 0, Enter: 1, Backspace: 2};
         const key = (e, down) => {
-            if (!(e.key in keys)) return;
+            if (!(e.key in keys) || e.isComposing) return;
             if (down && e.repeat && e.key !== 'Backspace') return;
             if (down && e.repeat) call('qx_page_input_key', keys[e.key], 0);
             call('qx_page_input_key', keys[e.key], down ? 1 : 0);
@@ -52,15 +55,39 @@ mergeInto(LibraryManager.library, {
         };
         window.addEventListener('keydown', (e) => key(e, true));
         window.addEventListener('keyup', (e) => key(e, false));
-        window.addEventListener('keypress', (e) => {
-            if (e.key.length === 1 || e.key.length === 2) {
-                const bytes = lengthBytesUTF8(e.key) + 1;
-                const ptr = _malloc(bytes);
-                stringToUTF8(e.key, ptr, bytes);
-                call('qx_page_input_text', ptr);
-                _free(ptr);
-            }
+        // Typed text comes through a hidden text field that holds the focus
+        // while the game wants text: phones show their keyboard only for
+        // one, and Korean is composed there by the input method. Finished
+        // text (typed characters, a composed syllable) goes to the game.
+        const field = document.createElement('textarea');
+        field.setAttribute('autocapitalize', 'off');
+        field.setAttribute('autocomplete', 'off');
+        field.setAttribute('aria-hidden', 'true');
+        field.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;' +
+            'border:0;padding:0;resize:none;font-size:16px;';
+        document.body.appendChild(field);
+        const sendText = (text) => {
+            if (!text) return;
+            const bytes = lengthBytesUTF8(text) + 1;
+            const ptr = _malloc(bytes);
+            stringToUTF8(text, ptr, bytes);
+            call('qx_page_input_text', ptr);
+            _free(ptr);
+        };
+        let composing = false;
+        field.addEventListener('compositionstart', () => { composing = true; });
+        field.addEventListener('compositionend', (e) => {
+            composing = false;
+            sendText(e.data);
+            field.value = '';
         });
+        field.addEventListener('input', (e) => {
+            if (composing || e.isComposing) return;
+            sendText(field.value);
+            field.value = '';
+        });
+        QxPageInput.field = field;
+        QxPageInput.canvas = canvas;
 
         // The phone's back gesture walks the history: keep one entry of our
         // own on top and turn each step back into a press of the back key.
@@ -75,5 +102,20 @@ mergeInto(LibraryManager.library, {
             call('qx_page_input_pause', document.hidden ? 1 : 0);
         });
         return 1;
+    },
+
+    // Called each frame with whether a text field of the game is focused.
+    qx_page_input_want_text__deps: ['$QxPageInput'],
+    qx_page_input_want_text: function (wanted) {
+        const f = QxPageInput.field;
+        if (!f || QxPageInput.wanted === !!wanted) return;
+        QxPageInput.wanted = !!wanted;
+        if (wanted) {
+            f.value = '';
+            f.focus({preventScroll: true});
+        } else {
+            f.blur();
+            if (QxPageInput.canvas) QxPageInput.canvas.focus({preventScroll: true});
+        }
     },
 });

@@ -12,9 +12,9 @@ int qx_canvas_has_texture(unsigned id);
 void qx_canvas_upload_texture(unsigned id, int width, int height, const std::uint8_t* pixels);
 void qx_canvas_drop_texture(unsigned id);
 void qx_canvas_quad(unsigned texture, float x0, float y0, float x1, float y1, float x2, float y2,
-                    float x3, float y3, float u0, float v0, float u1, float v1, float u2,
-                    float v2, float u3, float v3, float r,
-                    float g, float b, float a, float r2, float g2, float b2, float a2);
+                    float x3, float y3, float u0, float v0, float u1, float v1, float u2, float v2,
+                    float u3, float v3, float r, float g, float b, float a, float r2, float g2,
+                    float b2, float a2);
 void qx_canvas_register_font(unsigned id, const char* regular, const char* bold);
 void qx_canvas_text(unsigned font, const char* text, int length, float size, float ascent, int bold,
                     float a, float b, float c, float d, float tx, float ty, float r, float g,
@@ -75,9 +75,8 @@ void CanvasRenderer::DrawQuadCommand(const DrawQuad& q) {
     const Vec2* c = q.corner;
     const Vec2* uv = q.uv;
     qx_canvas_quad(q.texture, c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y, c[3].x, c[3].y,
-                   uv[0].x, uv[0].y, uv[1].x, uv[1].y, uv[2].x, uv[2].y, uv[3].x, uv[3].y,
-                   q.top.r, q.top.g, q.top.b, q.top.a,
-                   q.bottom.r, q.bottom.g, q.bottom.b, q.bottom.a);
+                   uv[0].x, uv[0].y, uv[1].x, uv[1].y, uv[2].x, uv[2].y, uv[3].x, uv[3].y, q.top.r,
+                   q.top.g, q.top.b, q.top.a, q.bottom.r, q.bottom.g, q.bottom.b, q.bottom.a);
 }
 
 void CanvasRenderer::DrawTextCommand(const DrawList& list, const DrawText& t) {
@@ -97,7 +96,6 @@ bool CanvasRenderer::EnsureTexture(TextureId id) {
     return true;
 }
 
-
 void CanvasRenderer::DropUnusedTextures() {
     std::vector<TextureId> gone;
     for (TextureId id : uploaded_)
@@ -108,7 +106,8 @@ void CanvasRenderer::DropUnusedTextures() {
     }
 }
 
-float CanvasFontMetrics::Width(const Font& font, float pixelSize, bool bold, std::string_view utf8) {
+float CanvasFontMetrics::Width(const Font& font, float pixelSize, bool bold,
+                               std::string_view utf8) {
     RegisterFontOnce(font);
     return static_cast<float>(qx_canvas_measure(font.id(), pixelSize, bold ? 1 : 0, utf8.data(),
                                                 static_cast<int>(utf8.size())));

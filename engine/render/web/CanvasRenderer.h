@@ -17,10 +17,10 @@ struct DrawText;
 // as canvas clips. Textures go to the page once, when first drawn, and leave it
 // when their pixels are released.
 class CanvasRenderer final : public RenderBackend {
-public:
+  public:
     void Render(const DrawList& list) override;
 
-private:
+  private:
     void DrawQuadCommand(const DrawQuad& q);
     void DrawTextCommand(const DrawList& list, const DrawText& t);
     bool EnsureTexture(TextureId id);
@@ -32,7 +32,7 @@ private:
 
 // Text measured by the browser with the same fonts it draws with.
 class CanvasFontMetrics final : public FontMetrics {
-public:
+  public:
     float Width(const Font& font, float pixelSize, bool bold, std::string_view utf8) override;
     LineMetrics Line(const Font& font, float pixelSize, bool bold) override;
 };

@@ -34,7 +34,9 @@ void WebBrowser::OpenPage(const std::string& url) {
     qx_web_open_page(url.c_str());
 }
 
-void WebBrowser::CopyToClipboard(const std::string& text) { qx_web_clipboard(text.c_str()); }
+void WebBrowser::CopyToClipboard(const std::string& text) {
+    qx_web_clipboard(text.c_str());
+}
 
 }  // namespace platform
 

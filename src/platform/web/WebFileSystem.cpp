@@ -44,10 +44,18 @@ bool WebFileSystem::CreateDirectories(const std::string& path) {
     return Changed(NativeFileSystem::CreateDirectories(path));
 }
 
-bool WebFileSystem::AllSaved() { return state().saved >= state().changes; }
-std::uint32_t WebFileSystem::changes() { return state().changes; }
-std::uint32_t WebFileSystem::savedChanges() { return state().saved; }
-std::uint32_t WebFileSystem::failedSyncs() { return state().failed; }
+bool WebFileSystem::AllSaved() {
+    return state().saved >= state().changes;
+}
+std::uint32_t WebFileSystem::changes() {
+    return state().changes;
+}
+std::uint32_t WebFileSystem::savedChanges() {
+    return state().saved;
+}
+std::uint32_t WebFileSystem::failedSyncs() {
+    return state().failed;
+}
 
 }  // namespace platform
 

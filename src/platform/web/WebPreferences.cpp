@@ -8,7 +8,9 @@ void qx_web_pref_set(const char* key, int value);
 
 namespace platform {
 
-bool WebPreferences::HasKey(const std::string& key) { return qx_web_pref_has(key.c_str()) != 0; }
+bool WebPreferences::HasKey(const std::string& key) {
+    return qx_web_pref_has(key.c_str()) != 0;
+}
 
 int WebPreferences::GetInt(const std::string& key, int defaultValue) {
     return qx_web_pref_get(key.c_str(), defaultValue);
