@@ -38,7 +38,7 @@ void Tween::Advance(double dt) {
 void Tween::Goto(double t) {
     if (killed_) return;
     elapsed_ = t;
-    if (t < delay) {
+    if (t + kEpsilon < delay) {
         if (started_) {
             // Back before the start (a sequence rewinding): show the start values.
             Apply(0, 0);
@@ -70,17 +70,20 @@ void Tween::Goto(double t) {
             done = true;
         }
     }
-    if (loop != lastLoop_) {
+    if (loop > lastLoop_) {
+        // Finish the run in progress first, so its end state and callbacks happen.
+        const bool wasBackwards = loopType == LoopType::Yoyo && (lastLoop_ % 2) == 1;
+        if (TargetAlive()) ApplyAt(wasBackwards ? 0.0 : 1.0, Evaluate(ease, wasBackwards ? 0.0f : 1.0f), lastLoop_);
         for (int i = lastLoop_; i < loop && !killed_; ++i) Fire(onStepComplete);
-        if (loop > lastLoop_ && loopType == LoopType::Restart) ResetForReplay();
-        lastLoop_ = loop;
         if (killed_) return;
+        if (loopType == LoopType::Restart) ResetForReplay();
+        lastLoop_ = loop;
     }
     const bool backwards = loopType == LoopType::Yoyo && (loop % 2) == 1;
-    float position = static_cast<float>(std::clamp(p, 0.0, 1.0));
+    double position = std::clamp(p, 0.0, 1.0);
     if (backwards) position = 1 - position;
-    const float eased = Evaluate(ease, position);
-    if (TargetAlive()) Apply(eased, loop);
+    const float eased = Evaluate(ease, static_cast<float>(position));
+    if (TargetAlive()) ApplyAt(position, eased, loop);
     if (killed_) return;
     Fire(onUpdate);
     if (done && !completed_) {
@@ -153,8 +156,13 @@ void Sequence::Rewind() {
 
 void Sequence::ResetForReplay() { Rewind(); }
 
-void Sequence::Apply(float eased, int) {
-    const double target = static_cast<double>(eased) * duration;
+void Sequence::Apply(float eased, int) { MoveTo(static_cast<double>(eased) * duration); }
+
+void Sequence::ApplyAt(double position, float eased, int) {
+    MoveTo((ease == Ease::Linear ? position : static_cast<double>(eased)) * duration);
+}
+
+void Sequence::MoveTo(double target) {
     // Keep the shared pointer: a callback may kill or release this sequence.
     auto self = shared_from_this();
     if (target >= position_) {

@@ -66,6 +66,9 @@ protected:
     virtual void Capture() {}
     // Shows progress `eased` (0..1, ease applied) within loop `loopIndex`.
     virtual void Apply(float eased, int loopIndex) = 0;
+    // The same with the unrounded linear position as well; sequences use it so
+    // that long timelines keep their precision.
+    virtual void ApplyAt(double position, float eased, int loopIndex) { (void)position, Apply(eased, loopIndex); }
     // Restarts a finished tween's bookkeeping (sequences rewinding their children).
     virtual void ResetForReplay() {}
 
@@ -105,6 +108,7 @@ public:
 
 protected:
     void Apply(float eased, int loopIndex) override;
+    void ApplyAt(double position, float eased, int loopIndex) override;
     void ResetForReplay() override;
 
 private:
@@ -116,6 +120,7 @@ private:
     };
     void Place(double at, Item item);
     void Rewind();
+    void MoveTo(double target);
 
     std::vector<Item> items_;
     double lastAppendAt_ = 0;

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// Exact at both ends (t = 0 gives a, t = 1 gives b), so tweens land on their values.
+inline float Lerp(float a, float b, float t) { return a * (1 - t) + b * t; }
 inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
 inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
 inline Color Lerp(Color a, Color b, float t) {
@@ -44,7 +45,7 @@ protected:
     void Apply(float eased, int loopIndex) override {
         T base = from_;
         if (loopType == LoopType::Incremental) base = from_ + (end_ - from_) * static_cast<float>(loopIndex);
-        set_(Lerp(base, base + (end_ - from_), eased));
+        set_(loopType == LoopType::Incremental ? Lerp(base, base + (end_ - from_), eased) : Lerp(from_, end_, eased));
     }
 
 private:
