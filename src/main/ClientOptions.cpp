@@ -35,7 +35,8 @@ const char* ClientOptions::Usage() {
            "                 [--seed N]\n";
 }
 
-std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>& args, std::string* error) {
+std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>& args,
+                                                  std::string* error) {
     ClientOptions o;
     auto fail = [&](const std::string& why) -> std::optional<ClientOptions> {
         if (error) *error = why;
@@ -52,7 +53,8 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--size") {
-            if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WxH, e.g. 540x960");
+            if (!value(v) || !ParseSize(v, o.width, o.height))
+                return fail("--size needs WxH, e.g. 540x960");
         } else if (a == "--frames") {
             char* end = nullptr;
             if (!value(v)) return fail("--frames needs a number");
@@ -70,7 +72,8 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
             if (!value(v) || !ParseInt(v, o.level)) return fail("--level needs a level number");
         } else if (a == "--level-type") {
             int type = 0;
-            if (!value(v) || !ParseInt(v, type)) return fail("--level-type needs a game type number");
+            if (!value(v) || !ParseInt(v, type))
+                return fail("--level-type needs a game type number");
             o.levelType = type;
         } else if (a == "--level-map") {
             if (!value(o.levelMap)) return fail("--level-map needs a map string");

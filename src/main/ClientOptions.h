@@ -25,7 +25,8 @@ struct ClientOptions {
     int seed = 0;  // 0: random pieces and colours differ on every run
 
     // Nullopt with a message in `error` for a malformed command line.
-    static std::optional<ClientOptions> Parse(const std::vector<std::string>& args, std::string* error);
+    static std::optional<ClientOptions> Parse(const std::vector<std::string>& args,
+                                              std::string* error);
     static const char* Usage();
 };
 

@@ -73,13 +73,15 @@ void Setup(const std::string& assets) {
     RegisterShowcaseComponents();
     RegisterPuzzleComponents();
     // The game's pointer guard asks the UI raycast.
-    stdClasses::SetPointerOverUIQuery([] { return engine::EventSystem::IsPointerOverGameObject(); });
+    stdClasses::SetPointerOverUIQuery(
+        [] { return engine::EventSystem::IsPointerOverGameObject(); });
 }
 
 bool SaveWindowSnapshot(engine::SdlWindow& window, const std::string& file) {
     const int w = engine::Screen::width(), h = engine::Screen::height();
     std::vector<std::uint8_t> pixels(static_cast<size_t>(w) * h * 4);
-    if (SDL_RenderReadPixels(window.renderer().sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0)
+    if (SDL_RenderReadPixels(window.renderer().sdl(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                             pixels.data(), w * 4) != 0)
         return false;
     return engine::WritePng(file, w, h, pixels.data(), w * 4);
 }
@@ -101,8 +103,9 @@ int RunHeadless(const ClientOptions& o, engine::Runtime& runtime, engine::InputS
         runtime.Step(kFrameSeconds);
     }
     const auto& list = engine::Engine::Ensure().lastDrawList();
-    engine::Log::Info("Ran " + std::to_string(o.frames) + " frames: " + std::to_string(list.quads.size()) +
-                      " quads, " + std::to_string(list.texts.size()) + " text runs in the last");
+    engine::Log::Info("Ran " + std::to_string(o.frames) +
+                      " frames: " + std::to_string(list.quads.size()) + " quads, " +
+                      std::to_string(list.texts.size()) + " text runs in the last");
     if (snapshot && !snapshot->SavePng(o.snapshotFile)) return 1;
     return 0;
 }
@@ -121,10 +124,12 @@ int RunWindow(const ClientOptions& o, engine::Runtime& runtime, engine::InputScr
         script.Feed(frame);
         const Uint64 now = SDL_GetPerformanceCounter();
         // A scripted run keeps the stepped clock, so it plays the same as headless.
-        const float dt = o.scriptFile.empty() ? static_cast<float>((now - last) / frequency) : kFrameSeconds;
+        const float dt =
+            o.scriptFile.empty() ? static_cast<float>((now - last) / frequency) : kFrameSeconds;
         last = now;
         runtime.Step(frame == 1 ? kFrameSeconds : dt);
-        if (!o.snapshotFile.empty() && frame == o.frames) SaveWindowSnapshot(*window, o.snapshotFile);
+        if (!o.snapshotFile.empty() && frame == o.frames)
+            SaveWindowSnapshot(*window, o.snapshotFile);
         window->Present();
     }
     engine::Engine::Ensure().SetBackend(nullptr);

@@ -29,10 +29,9 @@ engine::GameObject* BuildPlainPiece(int shapeId, const std::vector<int>& shape,
     for (size_t i = 0; i < shape.size(); ++i) {
         const int v = shape[i];
         auto* cell = engine::GameObject::Create("Block " + std::to_string(i), object);
-        cell->transform().localPosition = {(v % BlockShapes::kGridWidth) * BlockBehavior::kCellPitch,
-                                           -(v / BlockShapes::kGridWidth) *
-                                               BlockBehavior::kCellPitch,
-                                           0};
+        cell->transform().localPosition = {
+            (v % BlockShapes::kGridWidth) * BlockBehavior::kCellPitch,
+            -(v / BlockShapes::kGridWidth) * BlockBehavior::kCellPitch, 0};
         cell->AddComponent<SoleBlock>();
     }
     object->AddComponent<BlockBehavior>();

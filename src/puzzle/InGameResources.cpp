@@ -79,13 +79,12 @@ InGameResources::SpritePtr InGameResources::SpriteOf(const PictureRef& picture) 
     if (!picture->resourcePath.empty()) return engine::Resources::LoadSprite(picture->resourcePath);
     if (!picture->image) return nullptr;
     const platform::Image& image = *picture->image;
-    auto texture = engine::Texture::FromPixels(image.width, image.height, image.rgba,
-                                               picture->filePath);
+    auto texture =
+        engine::Texture::FromPixels(image.width, image.height, image.rgba, picture->filePath);
     if (!texture) return nullptr;
-    return engine::Sprite::Create(texture,
-                                  {0, 0, static_cast<float>(image.width),
-                                   static_cast<float>(image.height)},
-                                  picture->pivot, picture->pixelsPerUnit, picture->filePath);
+    return engine::Sprite::Create(
+        texture, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)},
+        picture->pivot, picture->pixelsPerUnit, picture->filePath);
 }
 
 void InGameResources::SetColorTables(const std::string& colorText) {
@@ -97,7 +96,8 @@ void InGameResources::InitDefaultResource() {
     dic_profile.clear();
     if (auto s = engine::Resources::LoadSprite("Item/Profile/001")) dic_profile[1] = s;
     if (auto s = engine::Resources::LoadSprite("Item/Profile/002")) dic_profile[2] = s;
-    dic_background_default = {{0, engine::Resources::LoadSprite("03_Puzzle/Sprites/Background/Bg_0")}};
+    dic_background_default = {
+        {0, engine::Resources::LoadSprite("03_Puzzle/Sprites/Background/Bg_0")}};
     dic_board_default = {{0, engine::Resources::LoadSprite("03_Puzzle/Sprites/Board/Board_0")}};
     dic_blockColor_default = LoadNumberedSprites("03_Puzzle/Sprites/BlockColor");
     dic_target_default = LoadNumberedSprites("03_Puzzle/Sprites/Target");
@@ -209,9 +209,9 @@ engine::Routine InGameResources::Equip_blockSkin(std::shared_ptr<const ItemInfo>
 }
 
 void InGameResources::ResetForTest() {
-    for (SpriteMap* map : {&dic_profile, &dic_board, &dic_board_default, &dic_background,
-                           &dic_background_default, &dic_blockColor, &dic_blockColor_default,
-                           &dic_target, &dic_target_default})
+    for (SpriteMap* map :
+         {&dic_profile, &dic_board, &dic_board_default, &dic_background, &dic_background_default,
+          &dic_blockColor, &dic_blockColor_default, &dic_target, &dic_target_default})
         map->clear();
     ItemNo_background = ITEMID_NONE;
     ItemNo_blockSkin = ITEMID_NONE;

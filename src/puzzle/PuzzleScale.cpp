@@ -22,7 +22,8 @@ float PuzzleScale::RatioFor(engine::Vec2 size) {
 float PuzzleScale::CalcRatio() {
     auto& scene = engine::Runtime::Current().scene();
     engine::GameObject* canvasObject = scene.Find("Canvas");
-    const engine::Canvas* canvas = canvasObject ? canvasObject->GetComponent<engine::Canvas>() : nullptr;
+    const engine::Canvas* canvas =
+        canvasObject ? canvasObject->GetComponent<engine::Canvas>() : nullptr;
     if (!canvas) return ratio_;
     const engine::Vec2 size = canvas->canvasSize();
     if (engine::GameObject* bg = scene.Find("Canvas_bg/bg")) {

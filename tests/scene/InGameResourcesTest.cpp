@@ -44,7 +44,8 @@ TEST_F(InGameResourcesTest, DefaultSetsHoldEveryNumberedSprite) {
     EXPECT_EQ(InGameResources::GetSprite_PuzzleTarget(0), nullptr);
     EXPECT_NE(InGameResources::GetSprite_PuzzleBoard(), nullptr);
     EXPECT_NE(InGameResources::GetSprite_PuzzleBackground(), nullptr);
-    EXPECT_EQ(InGameResources::COLOR_LINECLEAR[1], qx::GameDataManager::ParseHtmlColor("#FB5F54FF"));
+    EXPECT_EQ(InGameResources::COLOR_LINECLEAR[1],
+              qx::GameDataManager::ParseHtmlColor("#FB5F54FF"));
     EXPECT_EQ(InGameResources::COLOR_COMBO_TEXT_UNDER[0], (engine::Color{1, 1, 1, 1}));
 }
 

@@ -39,9 +39,8 @@ TEST_P(PuzzleDragTest, DraggedPieceIsDroppedClearsItsLineAndScores) {
     for (int c = 0; c < 8; ++c)
         if (!covered[c]) Fill(7, c);
     int sfxPut = 0;
-    qx::EventHandler::Get().playSFX.Subscribe(nullptr, [&](qx::SFX s) {
-        sfxPut += static_cast<int>(s) == BlockBehavior::kSfxPutBlock;
-    });
+    qx::EventHandler::Get().playSFX.Subscribe(
+        nullptr, [&](qx::SFX s) { sfxPut += static_cast<int>(s) == BlockBehavior::kSfxPutBlock; });
 
     HoldOver(*piece, row + shape[0] / 5, col + shape[0] % 5);
     // Held over the board: every piece cell hovers its own cell, the drop
@@ -60,7 +59,9 @@ TEST_P(PuzzleDragTest, DraggedPieceIsDroppedClearsItsLineAndScores) {
     for (int c = 0; c < 8; ++c) EXPECT_EQ(board->GetMapState(7, c), 0) << "column " << c;
     for (int v : shape) {
         const int r = row + v / 5, c = col + v % 5;
-        if (r != 7) { EXPECT_EQ(board->GetMapState(r, c), 1) << r << "," << c; }
+        if (r != 7) {
+            EXPECT_EQ(board->GetMapState(r, c), 1) << r << "," << c;
+        }
     }
     EXPECT_GT(game->currScore(), 0);
     EXPECT_TRUE(board->collidingBlocks.empty());
@@ -170,16 +171,14 @@ TEST_P(PuzzleScaleTest, ScreenShapeSetsBoardFrameAndPieceScales) {
     EXPECT_FLOAT_EQ(piece->transform().localScale.x, c.restScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PuzzleScaleTest,
-                         ::testing::Values(ScaleCase{1080, 1920, 7, 3.2f, 3.2f},
-                                           ScaleCase{1080, 2160, 6.5f, 3.2f, 3.2f},
-                                           ScaleCase{1080, 2400, 6, 3.5f, 3},
-                                           ScaleCase{1080, 2640, 5.5f, 3.5f, 3},
-                                           ScaleCase{1536, 2048, 7.5f, 3.0f, 3.5f}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PuzzleScaleTest,
+    ::testing::Values(ScaleCase{1080, 1920, 7, 3.2f, 3.2f}, ScaleCase{1080, 2160, 6.5f, 3.2f, 3.2f},
+                      ScaleCase{1080, 2400, 6, 3.5f, 3}, ScaleCase{1080, 2640, 5.5f, 3.5f, 3},
+                      ScaleCase{1536, 2048, 7.5f, 3.0f, 3.5f}),
+    [](const auto& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 }  // namespace
 }  // namespace scene_test

@@ -182,7 +182,7 @@ def block_shader(base, highlighted):
     bevel = s * 0.085
     light_x, light_y = -0.55, -0.83  # from the top left
     if highlighted:
-        base = mix(base, WHITE, 0.32)
+        base = mix(base, WHITE, 0.20)
     top = mix(base, WHITE, 0.16)
     bottom = tuple(v * 0.80 for v in base)
     rim_dark = tuple(v * 0.55 for v in base)
@@ -364,14 +364,13 @@ def board_shader(rim, well):
         dw = sd_round_box(wx, wy, cell_half, cell_half, cell_r)
         if dw < 1.0:
             wcol = mix(well_light, well_dark, clamp((wy + cell_half) / (2 * cell_half)))
-            # Inset: shadow along the top edge of each well, light along the bottom.
+            # Inset: a shadow falls from the top edge of each well.
             iw = -dw
-            if iw < 9:
-                band = 1 - iw / 9
-                if wy < 0:
-                    wcol = mix(wcol, (0.0, 0.0, 0.05), band * 0.35)
-                else:
-                    wcol = mix(wcol, WHITE, band * 0.10)
+            if iw < 10:
+                band = (1 - iw / 10) ** 2
+                towards_top = clamp(0.5 - wy / (2 * cell_half))
+                wcol = mix(wcol, (0.0, 0.0, 0.05), band * 0.35 * towards_top)
+                wcol = mix(wcol, WHITE, band * 0.08 * (1 - towards_top))
             col = mix(col, wcol, clamp(0.5 - dw))
         return col + (cover,)
 
