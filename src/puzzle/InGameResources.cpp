@@ -34,6 +34,16 @@ InGameResources::SpritePtr Lookup(const InGameResources::SpriteMap& current,
     return nullptr;
 }
 
+// The predicate holds a plain pointer (the routine's own local keeps the box
+// alive): GCC 12 destroys an owning capture of a temporary in a co_await
+// expression twice.
+engine::Routine WaitForSkinDownload(int downloadNo) {
+    auto finished = engine::MakeReturnable<int>(0);  // 0 waiting, 1 done
+    InGameResources::skinDownloader(downloadNo, [finished](bool) { finished->value = 1; });
+    engine::Returnable<int>* box = finished.get();
+    co_await engine::WaitUntil([box] { return box->value != 0; });
+}
+
 }  // namespace
 
 std::string InGameResources::BuiltInSkinColors(int downloadNo) {
@@ -195,9 +205,7 @@ engine::Routine InGameResources::Equip_blockSkin(std::shared_ptr<const ItemInfo>
     }
     if (LoadDownloadedSkin(downloadNo)) co_return;
     if (skinDownloader) {
-        auto finished = engine::MakeReturnable<int>(0);  // 0 waiting, 1 done
-        skinDownloader(downloadNo, [finished](bool) { finished->value = 1; });
-        co_await engine::WaitUntil([finished] { return finished->value != 0; });
+        co_await WaitForSkinDownload(downloadNo);
         if (LoadDownloadedSkin(downloadNo)) co_return;
     }
     ExFunctions::LogWarning("Block skin " + std::to_string(downloadNo) + " could not be loaded");

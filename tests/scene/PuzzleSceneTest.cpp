@@ -53,8 +53,9 @@ TEST_P(PuzzleDragTest, DraggedPieceIsDroppedClearsItsLineAndScores) {
     for (qx::SoleBlock* cell : piece->cells())
         EXPECT_EQ(cell->lit, cell->position / 10 == 8) << "cell at " << cell->position;
 
+    const engine::Ref<BlockBehavior> held(piece);
     Release();
-    EXPECT_TRUE(piece->gameObject().isDestroyPending());
+    EXPECT_FALSE(held) << "the dropped piece leaves the scene";
     EXPECT_EQ(sfxPut, 1);
     for (int c = 0; c < 8; ++c) EXPECT_EQ(board->GetMapState(7, c), 0) << "column " << c;
     for (int v : shape) {
@@ -142,6 +143,35 @@ TEST_F(PuzzleSceneTest, AllButTheVerticalFiveFloatTwoHundredPixelsAboveTheFinger
         EXPECT_NEAR(at.x, finger.x, 1e-3) << "shape " << c.shapeId;
         EXPECT_NEAR(at.y - finger.y, c.pixels, 1e-2) << "shape " << c.shapeId;
     }
+}
+
+TEST_F(PuzzleSceneTest, PressOverAnInterfaceElementIsIgnored) {
+    Load(1080, 1920, Ranking());
+    runtime.scene().Find("Canvas/Panel_end")->SetActive(true);
+    BlockBehavior* piece = Slot(0);
+    ASSERT_NE(piece, nullptr);
+    HoldOver(*piece, 0, 0);
+    EXPECT_EQ(piece->state, 0);
+    EXPECT_EQ(piece->transform().position(), piece->initPos);
+    EXPECT_TRUE(board->collidingBlocks.empty());
+}
+
+// A release that lands on an interface element ends the hold but never drops.
+TEST_F(PuzzleSceneTest, ReleaseOverAnInterfaceElementSendsThePieceBack) {
+    Load(1080, 1920, Ranking());
+    BlockBehavior* piece = Slot(2);
+    ASSERT_NE(piece, nullptr);
+    HoldOver(*piece, 3, 3);
+    ASSERT_TRUE(board->CanPlaceBlockOnMap());
+    runtime.scene().Find("Canvas/Panel_end")->SetActive(true);
+    Release();
+    Steps(2);
+    EXPECT_FALSE(piece->gameObject().isDestroyPending());
+    EXPECT_EQ(piece->state, 0);
+    EXPECT_EQ(piece->transform().position(), piece->initPos);
+    EXPECT_TRUE(board->collidingBlocks.empty());
+    EXPECT_TRUE(board->IsNothingOnMap());
+    EXPECT_EQ(game->currScore(), 0);
 }
 
 struct ScaleCase {
