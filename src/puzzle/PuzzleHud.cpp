@@ -22,7 +22,7 @@ void PuzzleHud::Awake() {
     score_ = TextAt(gameObject(), "Text_score");
     combo_ = TextAt(gameObject(), "Text_combo");
     panel_ = gameObject().Find("Panel_end");
-    result_ = TextAt(gameObject(), "Panel_end/Text_result");
+    result_ = TextAt(gameObject(), "Panel_end/Card/Text_result");
     // "Btn_retry" reloads the scene through its own click call in the layout.
     if (auto* panel = panel_.get()) panel->SetActive(false);
     auto& hub = EventHandler::Get();

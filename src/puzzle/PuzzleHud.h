@@ -13,7 +13,7 @@ namespace qx {
 // The plain in-game readout: the score as a number, the combo while one runs,
 // and an end panel with the result and a button to play again. Its objects are
 // children of the canvas it sits on: "Text_score", "Text_combo", "Panel_end"
-// with "Text_result" and "Btn_retry".
+// with "Card/Text_result" and "Card/Btn_retry".
 class PuzzleHud : public engine::Component {
   protected:
     void Awake() override;

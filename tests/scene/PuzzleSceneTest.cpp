@@ -2,6 +2,7 @@
 
 #include "PuzzleSceneFixture.h"
 #include "puzzle/LevelDef.h"
+#include "ui/Text.h"
 
 namespace scene_test {
 namespace {
@@ -115,6 +116,14 @@ TEST_F(PuzzleSceneTest, DragIsIgnoredAfterTheLevelIsCleared) {
     Release();
     Steps(5);
     ASSERT_TRUE(game->fin);
+    // The end panel shows the result with the score on screen.
+    engine::GameObject* panel = runtime.scene().Find("Canvas/Panel_end");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->activeSelf());
+    const auto* result = panel->Find("Card/Text_result")->GetComponent<engine::Text>();
+    EXPECT_EQ(result->text(), "<b>클리어!</b>\n점수 " + std::to_string(game->currScore()));
+    // The panel is an interface element over the pieces: hide it to reach them.
+    panel->SetActive(false);
 
     BlockBehavior* next = Slot(1);
     ASSERT_NE(next, nullptr);
