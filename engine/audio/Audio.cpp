@@ -25,7 +25,9 @@ AudioDevice& AudioDevice::Current() {
     return d ? *d : static_cast<AudioDevice&>(silent);
 }
 
-void AudioDevice::Install(std::shared_ptr<AudioDevice> device) { Installed() = std::move(device); }
+void AudioDevice::Install(std::shared_ptr<AudioDevice> device) {
+    Installed() = std::move(device);
+}
 
 VoiceId SilentAudioDevice::Play(const AudioClip&, bool loop, float) {
     ++plays_;
@@ -69,13 +71,17 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
     if (oneShot && !mute) AudioDevice::Current().Play(*oneShot, false, volume * volumeScale);
 }
 
-bool AudioSource::isPlaying() const { return voice_ && AudioDevice::Current().IsPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return voice_ && AudioDevice::Current().IsPlaying(voice_);
+}
 
 void AudioSource::SetVolume(float v) {
     volume = v;
     if (voice_) AudioDevice::Current().SetVolume(voice_, v);
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace engine

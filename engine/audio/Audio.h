@@ -12,13 +12,13 @@ using AudioClipId = std::uint32_t;
 
 // A sound file known by name; the audio device decodes it when first played.
 class AudioClip {
-public:
+  public:
     static std::shared_ptr<AudioClip> Create(std::string name, std::string file);
     AudioClipId id() const { return id_; }
     const std::string& name() const { return name_; }
     const std::string& file() const { return file_; }
 
-private:
+  private:
     AudioClipId id_ = 0;
     std::string name_;
     std::string file_;
@@ -30,7 +30,7 @@ using VoiceId = int;  // a playing sound; 0 = none
 // servers, a machine without sound) the silent device keeps the bookkeeping so
 // that the game behaves the same.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     virtual VoiceId Play(const AudioClip& clip, bool loop, float volume) = 0;
     virtual void Stop(VoiceId voice) = 0;
@@ -47,7 +47,7 @@ public:
 // Plays nothing; a looping voice counts as playing until stopped, a one-shot
 // voice as finished at once.
 class SilentAudioDevice final : public AudioDevice {
-public:
+  public:
     VoiceId Play(const AudioClip& clip, bool loop, float volume) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId, float) override {}
@@ -56,7 +56,7 @@ public:
     bool isSilent() const override { return true; }
     int playCount() const { return plays_; }
 
-private:
+  private:
     struct Looping {
         VoiceId ids[32] = {};
     } looping_;
@@ -67,7 +67,7 @@ private:
 // A sound player on an object: a clip, a volume, looping; one-shot sounds on
 // top. Stops its sounds when disabled or destroyed.
 class AudioSource final : public Component {
-public:
+  public:
     std::shared_ptr<AudioClip> clip;
     float volume = 1;
     bool loop = false;
@@ -80,11 +80,11 @@ public:
     bool isPlaying() const;
     void SetVolume(float v);
 
-protected:
+  protected:
     void Awake() override;
     void OnDisable() override;
 
-private:
+  private:
     VoiceId voice_ = 0;
 };
 

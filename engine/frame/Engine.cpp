@@ -41,11 +41,13 @@ void Engine::BuildDrawList(DrawList& list) {
     // on a tie: backgrounds are canvases); overlay canvases come last.
     size_t c = 0, s = 0;
     auto cameraCanvas = [&](size_t i) {
-        return i < canvases.size() && canvases[i]->renderMode == Canvas::RenderMode::ScreenSpaceCamera;
+        return i < canvases.size() &&
+               canvases[i]->renderMode == Canvas::RenderMode::ScreenSpaceCamera;
     };
     while (cameraCanvas(c) || s < sprites.size()) {
         const bool takeCanvas =
-            cameraCanvas(c) && (s >= sprites.size() || canvases[c]->sortingOrder <= sprites[s]->sortingOrder);
+            cameraCanvas(c) &&
+            (s >= sprites.size() || canvases[c]->sortingOrder <= sprites[s]->sortingOrder);
         if (takeCanvas) {
             DrawCanvas(*canvases[c++], list);
         } else {

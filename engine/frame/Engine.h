@@ -15,7 +15,7 @@ class RenderBackend;
 // Any module's Get() creates it, so a test that only makes a Runtime gets the
 // whole engine.
 class Engine final : public RuntimeExtension {
-public:
+  public:
     explicit Engine(Runtime& runtime);
     static Engine& Ensure() { return Runtime::Current().Extension<Engine>(); }
 
@@ -28,7 +28,7 @@ public:
     void BuildDrawList(DrawList& list);
     const DrawList& lastDrawList() const { return list_; }
 
-private:
+  private:
     void Render();
 
     Runtime& runtime_;

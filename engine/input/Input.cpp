@@ -10,13 +10,19 @@
 
 namespace engine {
 namespace {
-int Index(KeyCode k) { return static_cast<int>(k); }
+int Index(KeyCode k) {
+    return static_cast<int>(k);
+}
 }  // namespace
 
 // ---- queries ----
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && Get().mouseDown_; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && Get().mouseUp_; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && Get().mouseDown_;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && Get().mouseUp_;
+}
 
 bool Input::GetMouseButton(int button) {
     if (button != 0) return false;
@@ -25,7 +31,9 @@ bool Input::GetMouseButton(int button) {
     return false;
 }
 
-Vec2 Input::mousePosition() { return Get().mousePosition_; }
+Vec2 Input::mousePosition() {
+    return Get().mousePosition_;
+}
 
 int Input::touchCount() {
     int n = 0;
@@ -43,14 +51,30 @@ Touch Input::GetTouch(int index) {
     return {};
 }
 
-bool Input::GetKeyDown(KeyCode key) { return Get().keysDown_[Index(key)]; }
-bool Input::GetKey(KeyCode key) { return Get().keys_[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return Get().keysUp_[Index(key)]; }
-const std::string& Input::inputString() { return Get().inputString_; }
-bool Input::multiTouchEnabled() { return Get().multiTouch_; }
-void Input::SetMultiTouchEnabled(bool enabled) { Get().multiTouch_ = enabled; }
-bool Input::textInputActive() { return Get().textInput_; }
-void Input::SetTextInputActive(bool active) { Get().textInput_ = active; }
+bool Input::GetKeyDown(KeyCode key) {
+    return Get().keysDown_[Index(key)];
+}
+bool Input::GetKey(KeyCode key) {
+    return Get().keys_[Index(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return Get().keysUp_[Index(key)];
+}
+const std::string& Input::inputString() {
+    return Get().inputString_;
+}
+bool Input::multiTouchEnabled() {
+    return Get().multiTouch_;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    Get().multiTouch_ = enabled;
+}
+bool Input::textInputActive() {
+    return Get().textInput_;
+}
+void Input::SetTextInputActive(bool active) {
+    Get().textInput_ = active;
+}
 
 // ---- feeding ----
 
@@ -101,7 +125,9 @@ Input::PointerState* Input::Find(int id) {
     return nullptr;
 }
 
-bool Input::Accepts(int id) const { return multiTouch_ || primaryPointer_ < 0 || primaryPointer_ == id; }
+bool Input::Accepts(int id) const {
+    return multiTouch_ || primaryPointer_ < 0 || primaryPointer_ == id;
+}
 
 template <class Fn>
 void Input::CallMouseHandlers(GameObject* object, Fn&& fn) {
@@ -195,7 +221,9 @@ void Input::BeginFrame() {
     applying_.swap(queue_);
     for (const QueuedEvent& e : applying_) {
         switch (e.kind) {
-            case QueuedEvent::Kind::Pointer: ApplyPointer(e); break;
+            case QueuedEvent::Kind::Pointer:
+                ApplyPointer(e);
+                break;
             case QueuedEvent::Kind::Key: {
                 const int k = Index(e.key);
                 if (e.flag && !keys_[k]) keysDown_[k] = true;
@@ -203,9 +231,15 @@ void Input::BeginFrame() {
                 keys_[k] = e.flag;
                 break;
             }
-            case QueuedEvent::Kind::Text: inputString_ += e.text; break;
-            case QueuedEvent::Kind::Scroll: UiSystem::Get().Scroll(e.position, e.delta); break;
-            case QueuedEvent::Kind::Pause: onApplicationPause.Raise(e.flag); break;
+            case QueuedEvent::Kind::Text:
+                inputString_ += e.text;
+                break;
+            case QueuedEvent::Kind::Scroll:
+                UiSystem::Get().Scroll(e.position, e.delta);
+                break;
+            case QueuedEvent::Kind::Pause:
+                onApplicationPause.Raise(e.flag);
+                break;
         }
     }
     applying_.clear();

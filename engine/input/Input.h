@@ -33,7 +33,7 @@ struct Touch {
 // down is seen until it is released. The back key is KeyCode::Escape.
 // Positions are screen pixels, origin bottom-left, y up.
 class Input final : public RuntimeExtension {
-public:
+  public:
     explicit Input(Runtime&) {}
     static Input& Get() {
         Engine::Ensure();
@@ -73,7 +73,7 @@ public:
     // Application pause (true) and resume (false), delivered at the start of a frame.
     Event<bool> onApplicationPause;
 
-private:
+  private:
     struct QueuedEvent {
         enum class Kind { Pointer, Key, Text, Scroll, Pause } kind = Kind::Pointer;
         PointerAction action = PointerAction::Down;

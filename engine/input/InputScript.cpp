@@ -60,7 +60,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         if (!(words >> step.frame) || step.frame < 1) return fail("expected a frame number from 1");
         if (!(words >> verb)) return fail("expected an action");
         if (verb == "press" || verb == "move" || verb == "release") {
-            step.kind = verb == "press" ? Step::Kind::Press : verb == "move" ? Step::Kind::Move : Step::Kind::Release;
+            step.kind = verb == "press"  ? Step::Kind::Press
+                        : verb == "move" ? Step::Kind::Move
+                                         : Step::Kind::Release;
             std::string space;
             if (!(words >> space) || (space != "canvas" && space != "screen"))
                 return fail("expected canvas or screen");
@@ -74,7 +76,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         } else if (verb == "key") {
             step.kind = Step::Kind::Key;
             KeyCode key;
-            if (!(words >> step.argument) || !ParseKey(step.argument, key)) return fail("unknown key");
+            if (!(words >> step.argument) || !ParseKey(step.argument, key))
+                return fail("unknown key");
         } else if (verb == "text") {
             step.kind = Step::Kind::Text;
             const size_t at = line.find("text") + 4;
@@ -91,7 +94,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 
 long long InputScript::lastFrame() const {
     long long last = 0;
-    for (const Step& s : steps_) last = std::max(last, s.frame + (s.kind == Step::Kind::Tap ? 1 : 0));
+    for (const Step& s : steps_)
+        last = std::max(last, s.frame + (s.kind == Step::Kind::Tap ? 1 : 0));
     return last;
 }
 
@@ -128,13 +132,20 @@ void InputScript::Feed(long long frame) {
     for (const Step& s : steps_) {
         if (s.frame != frame) continue;
         switch (s.kind) {
-            case Step::Kind::Press: input.QueuePointer(Input::PointerAction::Down, s.pointer, ToScreen(s)); break;
-            case Step::Kind::Move: input.QueuePointer(Input::PointerAction::Move, s.pointer, ToScreen(s)); break;
-            case Step::Kind::Release: input.QueuePointer(Input::PointerAction::Up, s.pointer, ToScreen(s)); break;
+            case Step::Kind::Press:
+                input.QueuePointer(Input::PointerAction::Down, s.pointer, ToScreen(s));
+                break;
+            case Step::Kind::Move:
+                input.QueuePointer(Input::PointerAction::Move, s.pointer, ToScreen(s));
+                break;
+            case Step::Kind::Release:
+                input.QueuePointer(Input::PointerAction::Up, s.pointer, ToScreen(s));
+                break;
             case Step::Kind::Tap: {
                 auto point = ScreenPointOf(s.argument);
                 if (!point) {
-                    Log::Error("Script tap at frame " + std::to_string(frame) + ": no shown object " + s.argument);
+                    Log::Error("Script tap at frame " + std::to_string(frame) +
+                               ": no shown object " + s.argument);
                     break;
                 }
                 input.QueuePointer(Input::PointerAction::Move, 0, *point);
@@ -149,9 +160,15 @@ void InputScript::Feed(long long frame) {
                 input.QueueKey(key, false);
                 break;
             }
-            case Step::Kind::Text: input.QueueText(s.argument); break;
-            case Step::Kind::Pause: input.QueuePause(true); break;
-            case Step::Kind::Resume: input.QueuePause(false); break;
+            case Step::Kind::Text:
+                input.QueueText(s.argument);
+                break;
+            case Step::Kind::Pause:
+                input.QueuePause(true);
+                break;
+            case Step::Kind::Resume:
+                input.QueuePause(false);
+                break;
         }
     }
 }

@@ -19,7 +19,7 @@ namespace engine {
 // "screen" coordinates are pixels from the top-left corner, as in a snapshot;
 // "canvas" coordinates are canvas units from the top-left of the first canvas.
 class InputScript {
-public:
+  public:
     struct Step {
         enum class Kind { Press, Move, Release, Tap, Key, Text, Pause, Resume } kind;
         long long frame = 0;
@@ -42,7 +42,7 @@ public:
     // or nullopt when it does not exist.
     static std::optional<Vec2> ScreenPointOf(std::string_view path);
 
-private:
+  private:
     std::vector<Step> steps_;
     std::vector<std::pair<long long, Vec2>> pendingReleases_;
 };

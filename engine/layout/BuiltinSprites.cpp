@@ -11,9 +11,12 @@ namespace engine {
 namespace {
 
 // Coverage from a signed distance (negative inside), one pixel of smoothing.
-float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+float Coverage(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 
-std::shared_ptr<Sprite> Paint(int w, int h, std::string name, const std::function<float(float, float)>& alpha,
+std::shared_ptr<Sprite> Paint(int w, int h, std::string name,
+                              const std::function<float(float, float)>& alpha,
                               SliceBorder border = {}) {
     std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y)
@@ -54,7 +57,9 @@ bool InsideStar(float x, float y, float cx, float cy, float outer, float inner) 
     }
     bool inside = false;
     for (int i = 0, j = 9; i < 10; j = i++)
-        if ((vy[i] > y) != (vy[j] > y) && x < (vx[j] - vx[i]) * (y - vy[i]) / (vy[j] - vy[i]) + vx[i]) inside = !inside;
+        if ((vy[i] > y) != (vy[j] > y) &&
+            x < (vx[j] - vx[i]) * (y - vy[i]) / (vy[j] - vy[i]) + vx[i])
+            inside = !inside;
     return inside;
 }
 
@@ -64,11 +69,15 @@ std::shared_ptr<Sprite> MakeBuiltinSprite(std::string_view path) {
     const std::string name(path.substr(path.rfind('/') + 1));
     if (name == "White") return Paint(4, 4, name, [](float, float) { return 1.0f; });
     if (name == "UISprite")
-        return Paint(96, 96, name, [](float x, float y) { return Coverage(RoundedBoxDistance(x, y, 96, 96, 28)); },
-                     {32, 32, 32, 32});
+        return Paint(
+            96, 96, name,
+            [](float x, float y) { return Coverage(RoundedBoxDistance(x, y, 96, 96, 28)); },
+            {32, 32, 32, 32});
     if (name == "Pill")
-        return Paint(128, 128, name, [](float x, float y) { return Coverage(RoundedBoxDistance(x, y, 128, 128, 63.5f)); },
-                     {63, 63, 63, 63});
+        return Paint(
+            128, 128, name,
+            [](float x, float y) { return Coverage(RoundedBoxDistance(x, y, 128, 128, 63.5f)); },
+            {63, 63, 63, 63});
     if (name == "Shadow")
         return Paint(128, 128, name,
                      [](float x, float y) {
@@ -77,12 +86,12 @@ std::shared_ptr<Sprite> MakeBuiltinSprite(std::string_view path) {
                      },
                      {56, 56, 56, 56});
     if (name == "Knob")
-        return Paint(96, 96, name, [](float x, float y) {
-            return Coverage(std::hypot(x - 48, y - 48) - 46);
-        });
+        return Paint(96, 96, name,
+                     [](float x, float y) { return Coverage(std::hypot(x - 48, y - 48) - 46); });
     if (name == "Checkmark")
         return Paint(96, 96, name, [](float x, float y) {
-            const float d = std::min(SegmentDistance(x, y, 18, 50, 40, 72), SegmentDistance(x, y, 40, 72, 80, 26));
+            const float d = std::min(SegmentDistance(x, y, 18, 50, 40, 72),
+                                     SegmentDistance(x, y, 40, 72, 80, 26));
             return Coverage(d - 9);
         });
     if (name == "Star")
@@ -90,7 +99,10 @@ std::shared_ptr<Sprite> MakeBuiltinSprite(std::string_view path) {
             // Four sub-samples for a smooth rim.
             float a = 0;
             for (int i = 0; i < 4; ++i)
-                a += InsideStar(x - 0.25f + 0.5f * (i % 2), y - 0.25f + 0.5f * (i / 2), 64, 68, 62, 26) ? 0.25f : 0;
+                a += InsideStar(x - 0.25f + 0.5f * (i % 2), y - 0.25f + 0.5f * (i / 2), 64, 68, 62,
+                                26)
+                         ? 0.25f
+                         : 0;
             return a;
         });
     return nullptr;

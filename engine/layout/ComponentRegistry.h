@@ -18,7 +18,7 @@ namespace engine {
 // are relative to the component's object ("Viewport/Content"); a leading '/'
 // starts at the root of the file, each leading "../" goes one parent up.
 class FieldReader {
-public:
+  public:
     FieldReader(const nlohmann::json& fields, GameObject& object, GameObject& fileRoot)
         : fields_(fields), object_(object), root_(fileRoot) {}
 
@@ -44,7 +44,7 @@ public:
     std::shared_ptr<Sprite> SpriteAt(const char* key) const;
     std::shared_ptr<Font> FontAt(const char* key) const;
 
-private:
+  private:
     const nlohmann::json& fields_;
     GameObject& object_;
     GameObject& root_;
@@ -55,14 +55,15 @@ private:
 // components the same way. Loading first adds every component of a file, then
 // configures them, so a field may name a component anywhere in the file.
 class ComponentRegistry {
-public:
+  public:
     using Create = std::function<Component*(GameObject&)>;
     using Configure = std::function<void(Component&, const FieldReader&)>;
 
     static void Register(const std::string& type, Create create, Configure configure);
 
     template <class T>
-    static void Register(const std::string& type, std::function<void(T&, const FieldReader&)> configure = {}) {
+    static void Register(const std::string& type,
+                         std::function<void(T&, const FieldReader&)> configure = {}) {
         Register(
             type, [](GameObject& o) -> Component* { return o.AddComponent<T>(); },
             [configure](Component& c, const FieldReader& f) {
@@ -72,7 +73,8 @@ public:
 
     static bool Has(const std::string& type);
     static Component* CreateComponent(const std::string& type, GameObject& object);
-    static void ConfigureComponent(const std::string& type, Component& component, const FieldReader& fields);
+    static void ConfigureComponent(const std::string& type, Component& component,
+                                   const FieldReader& fields);
 };
 
 // Registers the engine's own components (called once, on first use of the registry).

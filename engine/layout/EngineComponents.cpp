@@ -26,8 +26,9 @@ namespace engine {
 namespace {
 
 TextAnchor ParseAnchor(const std::string& s, TextAnchor fallback) {
-    static const char* const kNames[] = {"upperLeft",  "upperCenter",  "upperRight", "middleLeft", "middleCenter",
-                                         "middleRight", "lowerLeft", "lowerCenter", "lowerRight"};
+    static const char* const kNames[] = {"upperLeft",  "upperCenter",  "upperRight",
+                                         "middleLeft", "middleCenter", "middleRight",
+                                         "lowerLeft",  "lowerCenter",  "lowerRight"};
     for (int i = 0; i < 9; ++i)
         if (s == kNames[i]) return static_cast<TextAnchor>(i);
     return fallback;
@@ -95,7 +96,8 @@ void ReadClickCalls(Button& b, const FieldReader& f) {
 void RegisterUi() {
     ComponentRegistry::Register<Canvas>("Canvas", [](Canvas& c, const FieldReader& f) {
         const std::string mode = f.String("renderMode", "overlay");
-        c.renderMode = mode == "camera" ? Canvas::RenderMode::ScreenSpaceCamera : Canvas::RenderMode::ScreenSpaceOverlay;
+        c.renderMode = mode == "camera" ? Canvas::RenderMode::ScreenSpaceCamera
+                                        : Canvas::RenderMode::ScreenSpaceOverlay;
         const std::string scale = f.String("scaleMode", "expand");
         c.scaleMode = scale == "matchWidth"    ? Canvas::ScaleMode::MatchWidth
                       : scale == "matchHeight" ? Canvas::ScaleMode::MatchHeight
@@ -108,7 +110,9 @@ void RegisterUi() {
         ReadGraphic(i, f);
         i.sprite = f.SpriteAt("sprite");
         const std::string type = f.String("imageType", "simple");
-        i.type = type == "sliced" ? Image::Type::Sliced : type == "filled" ? Image::Type::Filled : Image::Type::Simple;
+        i.type = type == "sliced"   ? Image::Type::Sliced
+                 : type == "filled" ? Image::Type::Filled
+                                    : Image::Type::Simple;
         const std::string method = f.String("fillMethod", "horizontal");
         i.fillMethod = method == "vertical"    ? Image::FillMethod::Vertical
                        : method == "radial360" ? Image::FillMethod::Radial360
@@ -135,7 +139,8 @@ void RegisterUi() {
         t.richText = f.Bool("richText", t.richText);
         if (!f.Bool("wrap", true)) t.horizontalOverflow = Text::Overflow::Overflow;
         if (f.Has("gradientTop") || f.Has("gradientBottom"))
-            t.SetGradient(f.ColorValue("gradientTop", {1, 1, 1, 1}), f.ColorValue("gradientBottom", {1, 1, 1, 1}));
+            t.SetGradient(f.ColorValue("gradientTop", {1, 1, 1, 1}),
+                          f.ColorValue("gradientBottom", {1, 1, 1, 1}));
     });
     ComponentRegistry::Register<Button>("Button", [](Button& b, const FieldReader& f) {
         ReadSelectable(b, f);
@@ -147,9 +152,10 @@ void RegisterUi() {
         if (auto* group = f.Component<ToggleGroup>("group")) t.SetGroup(group);
         t.SetIsOnWithoutNotify(f.Bool("isOn", false));
     });
-    ComponentRegistry::Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& g, const FieldReader& f) {
-        g.allowSwitchOff = f.Bool("allowSwitchOff", g.allowSwitchOff);
-    });
+    ComponentRegistry::Register<ToggleGroup>(
+        "ToggleGroup", [](ToggleGroup& g, const FieldReader& f) {
+            g.allowSwitchOff = f.Bool("allowSwitchOff", g.allowSwitchOff);
+        });
     ComponentRegistry::Register<Slider>("Slider", [](Slider& s, const FieldReader& f) {
         ReadSelectable(s, f);
         if (auto* r = f.Component<RectTransform>("fillRect")) s.fillRect = r;
@@ -191,23 +197,27 @@ void RegisterUi() {
         s.decelerationRate = f.Float("decelerationRate", s.decelerationRate);
         s.scrollSensitivity = f.Float("scrollSensitivity", s.scrollSensitivity);
     });
-    ComponentRegistry::Register<RecyclingList>("RecyclingList", [](RecyclingList& l, const FieldReader& f) {
-        l.totalCount = f.Int("totalCount", l.totalCount);
-        l.cellHeight = f.Float("cellHeight", l.cellHeight);
-        l.spacing = f.Float("spacing", l.spacing);
-        l.paddingTop = f.Float("paddingTop", l.paddingTop);
-        l.paddingBottom = f.Float("paddingBottom", l.paddingBottom);
-        l.cellTemplate = f.String("cellTemplate");
-        if (auto cell = f.json().find("cell"); cell != f.json().end() && cell->is_object()) l.cellLayout = *cell;
-        if (GameObject* o = f.Object("dataSource"))
-            for (size_t i = 0; i < o->componentCount(); ++i)
-                if (dynamic_cast<IListDataSource*>(o->GetComponentAt(i))) l.SetDataSource(o->GetComponentAt(i));
-    });
-    ComponentRegistry::Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& g, const FieldReader& f) {
-        g.alpha = f.Float("alpha", g.alpha);
-        g.interactable = f.Bool("interactable", g.interactable);
-        g.blocksRaycasts = f.Bool("blocksRaycasts", g.blocksRaycasts);
-    });
+    ComponentRegistry::Register<RecyclingList>(
+        "RecyclingList", [](RecyclingList& l, const FieldReader& f) {
+            l.totalCount = f.Int("totalCount", l.totalCount);
+            l.cellHeight = f.Float("cellHeight", l.cellHeight);
+            l.spacing = f.Float("spacing", l.spacing);
+            l.paddingTop = f.Float("paddingTop", l.paddingTop);
+            l.paddingBottom = f.Float("paddingBottom", l.paddingBottom);
+            l.cellTemplate = f.String("cellTemplate");
+            if (auto cell = f.json().find("cell"); cell != f.json().end() && cell->is_object())
+                l.cellLayout = *cell;
+            if (GameObject* o = f.Object("dataSource"))
+                for (size_t i = 0; i < o->componentCount(); ++i)
+                    if (dynamic_cast<IListDataSource*>(o->GetComponentAt(i)))
+                        l.SetDataSource(o->GetComponentAt(i));
+        });
+    ComponentRegistry::Register<CanvasGroup>(
+        "CanvasGroup", [](CanvasGroup& g, const FieldReader& f) {
+            g.alpha = f.Float("alpha", g.alpha);
+            g.interactable = f.Bool("interactable", g.interactable);
+            g.blocksRaycasts = f.Bool("blocksRaycasts", g.blocksRaycasts);
+        });
     ComponentRegistry::Register<RectMask2D>("RectMask2D");
     ComponentRegistry::Register<EventSystem>("EventSystem");
 }
@@ -223,27 +233,35 @@ void RegisterLayout() {
         g.childForceExpandHeight = f.Bool("childForceExpandHeight", g.childForceExpandHeight);
     };
     ComponentRegistry::Register<HorizontalLayoutGroup>(
-        "HorizontalLayoutGroup", [linear](HorizontalLayoutGroup& g, const FieldReader& f) { linear(g, f); });
+        "HorizontalLayoutGroup",
+        [linear](HorizontalLayoutGroup& g, const FieldReader& f) { linear(g, f); });
     ComponentRegistry::Register<VerticalLayoutGroup>(
-        "VerticalLayoutGroup", [linear](VerticalLayoutGroup& g, const FieldReader& f) { linear(g, f); });
-    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup", [](GridLayoutGroup& g, const FieldReader& f) {
-        g.padding = ReadPadding(f);
-        g.cellSize = f.Vector2("cellSize", g.cellSize);
-        g.spacing = f.Vector2("spacing", g.spacing);
-        g.childAlignment = ParseAnchor(f.String("childAlignment"), g.childAlignment);
-        const int columns = f.Int("columns", 0), rows = f.Int("rows", 0);
-        if (columns > 0) g.constraint = GridLayoutGroup::Constraint::FixedColumnCount, g.constraintCount = columns;
-        if (rows > 0) g.constraint = GridLayoutGroup::Constraint::FixedRowCount, g.constraintCount = rows;
-    });
-    ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter", [](ContentSizeFitter& c, const FieldReader& f) {
-        c.fitHorizontal = f.Bool("horizontal", c.fitHorizontal);
-        c.fitVertical = f.Bool("vertical", c.fitVertical);
-    });
-    ComponentRegistry::Register<LayoutElement>("LayoutElement", [](LayoutElement& e, const FieldReader& f) {
-        e.ignoreLayout = f.Bool("ignoreLayout", e.ignoreLayout);
-        e.preferredWidth = f.Float("preferredWidth", e.preferredWidth);
-        e.preferredHeight = f.Float("preferredHeight", e.preferredHeight);
-    });
+        "VerticalLayoutGroup",
+        [linear](VerticalLayoutGroup& g, const FieldReader& f) { linear(g, f); });
+    ComponentRegistry::Register<GridLayoutGroup>(
+        "GridLayoutGroup", [](GridLayoutGroup& g, const FieldReader& f) {
+            g.padding = ReadPadding(f);
+            g.cellSize = f.Vector2("cellSize", g.cellSize);
+            g.spacing = f.Vector2("spacing", g.spacing);
+            g.childAlignment = ParseAnchor(f.String("childAlignment"), g.childAlignment);
+            const int columns = f.Int("columns", 0), rows = f.Int("rows", 0);
+            if (columns > 0)
+                g.constraint = GridLayoutGroup::Constraint::FixedColumnCount,
+                g.constraintCount = columns;
+            if (rows > 0)
+                g.constraint = GridLayoutGroup::Constraint::FixedRowCount, g.constraintCount = rows;
+        });
+    ComponentRegistry::Register<ContentSizeFitter>(
+        "ContentSizeFitter", [](ContentSizeFitter& c, const FieldReader& f) {
+            c.fitHorizontal = f.Bool("horizontal", c.fitHorizontal);
+            c.fitVertical = f.Bool("vertical", c.fitVertical);
+        });
+    ComponentRegistry::Register<LayoutElement>(
+        "LayoutElement", [](LayoutElement& e, const FieldReader& f) {
+            e.ignoreLayout = f.Bool("ignoreLayout", e.ignoreLayout);
+            e.preferredWidth = f.Float("preferredWidth", e.preferredWidth);
+            e.preferredHeight = f.Float("preferredHeight", e.preferredHeight);
+        });
 }
 
 void RegisterWorld() {
@@ -251,42 +269,48 @@ void RegisterWorld() {
         c.orthographicSize = f.Float("orthographicSize", c.orthographicSize);
         c.backgroundColor = f.ColorValue("backgroundColor", c.backgroundColor);
     });
-    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& s, const FieldReader& f) {
-        s.sprite = f.SpriteAt("sprite");
-        s.color = f.ColorValue("color", s.color);
-        s.sortingOrder = f.Int("sortingOrder", s.sortingOrder);
-        s.flipX = f.Bool("flipX", s.flipX);
-        s.flipY = f.Bool("flipY", s.flipY);
-    });
-    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D", [](BoxCollider2D& c, const FieldReader& f) {
-        c.size = f.Vector2("size", c.size);
-        c.offset = f.Vector2("offset", c.offset);
-        c.isTrigger = f.Bool("isTrigger", c.isTrigger);
-    });
-    ComponentRegistry::Register<AudioSource>("AudioSource", [](AudioSource& a, const FieldReader& f) {
-        if (auto clip = f.String("clip"); !clip.empty()) a.clip = Resources::LoadAudio(clip);
-        a.volume = f.Float("volume", a.volume);
-        a.loop = f.Bool("loop", a.loop);
-        a.playOnAwake = f.Bool("playOnAwake", a.playOnAwake);
-    });
-    ComponentRegistry::Register<TweenAnimation>("TweenAnimation", [](TweenAnimation& t, const FieldReader& f) {
-        if (!TweenAnimation::ParseKind(f.String("animation", "scale"), t.kind))
-            Log::Warning("Unknown tween animation on " + f.object().name());
-        t.to = f.Vector3("to", t.to);
-        if (f.Has("from")) t.from = f.Vector3("from", t.from), t.hasFrom = true;
-        t.toColor = f.ColorValue("to", t.toColor);
-        t.duration = f.Float("duration", t.duration);
-        t.delay = f.Float("delay", t.delay);
-        const std::string ease = f.String("ease", "OutQuad");
-        if (!ParseEase(ease.c_str(), t.ease)) Log::Warning("Unknown ease \"" + ease + "\"");
-        t.loops = f.Int("loops", t.loops);
-        const std::string loopType = f.String("loopType", "restart");
-        t.loopType = loopType == "yoyo" ? LoopType::Yoyo : loopType == "incremental" ? LoopType::Incremental : LoopType::Restart;
-        t.relative = f.Bool("relative", t.relative);
-        t.playOnEnable = f.Bool("playOnEnable", t.playOnEnable);
-        t.vibrato = f.Int("vibrato", t.vibrato);
-        t.elasticity = f.Float("elasticity", t.elasticity);
-    });
+    ComponentRegistry::Register<SpriteRenderer>(
+        "SpriteRenderer", [](SpriteRenderer& s, const FieldReader& f) {
+            s.sprite = f.SpriteAt("sprite");
+            s.color = f.ColorValue("color", s.color);
+            s.sortingOrder = f.Int("sortingOrder", s.sortingOrder);
+            s.flipX = f.Bool("flipX", s.flipX);
+            s.flipY = f.Bool("flipY", s.flipY);
+        });
+    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D",
+                                               [](BoxCollider2D& c, const FieldReader& f) {
+                                                   c.size = f.Vector2("size", c.size);
+                                                   c.offset = f.Vector2("offset", c.offset);
+                                                   c.isTrigger = f.Bool("isTrigger", c.isTrigger);
+                                               });
+    ComponentRegistry::Register<AudioSource>(
+        "AudioSource", [](AudioSource& a, const FieldReader& f) {
+            if (auto clip = f.String("clip"); !clip.empty()) a.clip = Resources::LoadAudio(clip);
+            a.volume = f.Float("volume", a.volume);
+            a.loop = f.Bool("loop", a.loop);
+            a.playOnAwake = f.Bool("playOnAwake", a.playOnAwake);
+        });
+    ComponentRegistry::Register<TweenAnimation>(
+        "TweenAnimation", [](TweenAnimation& t, const FieldReader& f) {
+            if (!TweenAnimation::ParseKind(f.String("animation", "scale"), t.kind))
+                Log::Warning("Unknown tween animation on " + f.object().name());
+            t.to = f.Vector3("to", t.to);
+            if (f.Has("from")) t.from = f.Vector3("from", t.from), t.hasFrom = true;
+            t.toColor = f.ColorValue("to", t.toColor);
+            t.duration = f.Float("duration", t.duration);
+            t.delay = f.Float("delay", t.delay);
+            const std::string ease = f.String("ease", "OutQuad");
+            if (!ParseEase(ease.c_str(), t.ease)) Log::Warning("Unknown ease \"" + ease + "\"");
+            t.loops = f.Int("loops", t.loops);
+            const std::string loopType = f.String("loopType", "restart");
+            t.loopType = loopType == "yoyo"          ? LoopType::Yoyo
+                         : loopType == "incremental" ? LoopType::Incremental
+                                                     : LoopType::Restart;
+            t.relative = f.Bool("relative", t.relative);
+            t.playOnEnable = f.Bool("playOnEnable", t.playOnEnable);
+            t.vibrato = f.Int("vibrato", t.vibrato);
+            t.elasticity = f.Float("elasticity", t.elasticity);
+        });
 }
 
 }  // namespace

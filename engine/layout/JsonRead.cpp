@@ -44,7 +44,8 @@ Vec2 Vector2(const nlohmann::json& o, const char* key, Vec2 fallback) {
     if (!j) return fallback;
     float a, b;
     if (AsFloat(*j, a)) return {a, a};
-    if (j->is_array() && j->size() >= 2 && AsFloat((*j)[0], a) && AsFloat((*j)[1], b)) return {a, b};
+    if (j->is_array() && j->size() >= 2 && AsFloat((*j)[0], a) && AsFloat((*j)[1], b))
+        return {a, b};
     return fallback;
 }
 
@@ -53,7 +54,8 @@ Vec3 Vector3(const nlohmann::json& o, const char* key, Vec3 fallback) {
     if (!j) return fallback;
     float a, b, c;
     if (AsFloat(*j, a)) return {a, a, a};
-    if (!j->is_array() || j->size() < 2 || !AsFloat((*j)[0], a) || !AsFloat((*j)[1], b)) return fallback;
+    if (!j->is_array() || j->size() < 2 || !AsFloat((*j)[0], a) || !AsFloat((*j)[1], b))
+        return fallback;
     if (j->size() >= 3 && AsFloat((*j)[2], c)) return {a, b, c};
     return {a, b, fallback.z};
 }

@@ -38,14 +38,17 @@ Caches& State() {
     return caches;
 }
 
-std::string Join(std::string_view path) { return State().root + "/" + std::string(path); }
+std::string Join(std::string_view path) {
+    return State().root + "/" + std::string(path);
+}
 
 bool Exists(const std::string& file) {
     std::error_code ec;
     return fs::is_regular_file(file, ec);
 }
 
-std::optional<std::string> FirstExisting(const std::string& base, std::initializer_list<const char*> suffixes) {
+std::optional<std::string> FirstExisting(const std::string& base,
+                                         std::initializer_list<const char*> suffixes) {
     for (const char* s : suffixes)
         if (Exists(base + s)) return base + s;
     return std::nullopt;
@@ -62,7 +65,8 @@ void ApplySpriteMeta(Sprite& sprite, const std::string& imageFile) {
     if (auto b = meta.find("border"); b != meta.end() && b->is_array() && b->size() == 4) {
         float v[4];
         bool ok = true;
-        for (int i = 0; i < 4; ++i) ok = ok && json_read::AsFloat((*b)[static_cast<size_t>(i)], v[i]);
+        for (int i = 0; i < 4; ++i)
+            ok = ok && json_read::AsFloat((*b)[static_cast<size_t>(i)], v[i]);
         if (ok) sprite.SetBorder({v[0], v[1], v[2], v[3]});
     }
     sprite.SetPivot(json_read::Vector2(meta, "pivot", sprite.pivot()));
@@ -72,7 +76,8 @@ void ApplySpriteMeta(Sprite& sprite, const std::string& imageFile) {
 std::shared_ptr<Sprite> DecodeSprite(const std::string& file, std::string name) {
     auto bytes = Resources::ReadFile(file);
     if (!bytes) return nullptr;
-    auto texture = Texture::Decode(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), name);
+    auto texture =
+        Texture::Decode(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), name);
     if (!texture) {
         Log::Warning("Unreadable image: " + file);
         return nullptr;
@@ -89,9 +94,15 @@ std::string BaseName(std::string_view path) {
 
 }  // namespace
 
-void Resources::SetRoot(std::string folder) { State().root = std::move(folder); }
-const std::string& Resources::root() { return State().root; }
-void Resources::AddFontFolder(std::string folder) { State().fontFolders.push_back(std::move(folder)); }
+void Resources::SetRoot(std::string folder) {
+    State().root = std::move(folder);
+}
+const std::string& Resources::root() {
+    return State().root;
+}
+void Resources::AddFontFolder(std::string folder) {
+    State().fontFolders.push_back(std::move(folder));
+}
 
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -100,7 +111,8 @@ bool Resources::IsSafePath(std::string_view path) {
     size_t start = 0;
     while (start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const std::string_view part = path.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part == "..") return false;
         if (slash == std::string_view::npos) break;
         start = slash + 1;
@@ -127,7 +139,8 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     if (path.substr(0, 7) == "engine/")
         sprite = MakeBuiltinSprite(path);
     else if (IsSafePath(path))
-        if (auto file = FirstExisting(Join(path), {".png", ".jpg", ".jpeg", ""})) sprite = DecodeSprite(*file, BaseName(path));
+        if (auto file = FirstExisting(Join(path), {".png", ".jpg", ".jpeg", ""}))
+            sprite = DecodeSprite(*file, BaseName(path));
     if (!sprite) {
         Log::Warning("Sprite not found: " + std::string(path));
         return nullptr;
@@ -173,7 +186,8 @@ std::shared_ptr<Font> Resources::LoadFont(std::string_view path) {
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     if (!IsSafePath(path)) return std::nullopt;
-    if (auto file = FirstExisting(Join(path), {"", ".txt", ".json", ".csv"})) return ReadFile(*file);
+    if (auto file = FirstExisting(Join(path), {"", ".txt", ".json", ".csv"}))
+        return ReadFile(*file);
     return std::nullopt;
 }
 
@@ -209,6 +223,8 @@ std::shared_ptr<AudioClip> Resources::LoadAudio(std::string_view path) {
     return clip;
 }
 
-void Resources::ResetForTest() { State() = Caches{}; }
+void Resources::ResetForTest() {
+    State() = Caches{};
+}
 
 }  // namespace engine

@@ -27,7 +27,7 @@ class AudioClip;
 // system's Korean fonts on the desktop); "<name>Bold" or "<name>B" next to the
 // regular file is its bold weight. Engine-made sprites live under "engine/".
 class Resources {
-public:
+  public:
     static void SetRoot(std::string folder);
     static const std::string& root();
     static void AddFontFolder(std::string folder);

@@ -38,14 +38,22 @@ bool AnchorPreset(const std::string& name, Vec2& min, Vec2& max) {
         Vec2 min, max;
     };
     static const Preset kPresets[] = {
-        {"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"stretch", {0, 0}, {1, 1}},
-        {"top", {0.5f, 1}, {0.5f, 1}},          {"bottom", {0.5f, 0}, {0.5f, 0}},
-        {"left", {0, 0.5f}, {0, 0.5f}},         {"right", {1, 0.5f}, {1, 0.5f}},
-        {"top-left", {0, 1}, {0, 1}},           {"top-right", {1, 1}, {1, 1}},
-        {"bottom-left", {0, 0}, {0, 0}},        {"bottom-right", {1, 0}, {1, 0}},
-        {"top-stretch", {0, 1}, {1, 1}},        {"bottom-stretch", {0, 0}, {1, 0}},
-        {"left-stretch", {0, 0}, {0, 1}},       {"right-stretch", {1, 0}, {1, 1}},
-        {"middle-stretch", {0, 0.5f}, {1, 0.5f}}, {"center-stretch", {0.5f, 0}, {0.5f, 1}},
+        {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},
+        {"stretch", {0, 0}, {1, 1}},
+        {"top", {0.5f, 1}, {0.5f, 1}},
+        {"bottom", {0.5f, 0}, {0.5f, 0}},
+        {"left", {0, 0.5f}, {0, 0.5f}},
+        {"right", {1, 0.5f}, {1, 0.5f}},
+        {"top-left", {0, 1}, {0, 1}},
+        {"top-right", {1, 1}, {1, 1}},
+        {"bottom-left", {0, 0}, {0, 0}},
+        {"bottom-right", {1, 0}, {1, 0}},
+        {"top-stretch", {0, 1}, {1, 1}},
+        {"bottom-stretch", {0, 0}, {1, 0}},
+        {"left-stretch", {0, 0}, {0, 1}},
+        {"right-stretch", {1, 0}, {1, 1}},
+        {"middle-stretch", {0, 0.5f}, {1, 0.5f}},
+        {"center-stretch", {0.5f, 0}, {0.5f, 1}},
     };
     for (const auto& p : kPresets)
         if (name == p.name) return min = p.min, max = p.max, true;
@@ -88,13 +96,16 @@ void ApplyTransform(GameObject& o, const json& t) {
     tr.localScale = jr::Vector3(t, "scale", tr.localScale);
 }
 
-GameObject* BuildNode(const json& node, GameObject* parent, GameObject* fileRoot, Build& build, int depth);
+GameObject* BuildNode(const json& node, GameObject* parent, GameObject* fileRoot, Build& build,
+                      int depth);
 
-void AddComponentsAndChildren(const json& node, GameObject& o, GameObject& fileRoot, Build& build, int depth) {
+void AddComponentsAndChildren(const json& node, GameObject& o, GameObject& fileRoot, Build& build,
+                              int depth) {
     if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
         for (const json& c : *comps) {
             const std::string type = jr::String(c, "type");
-            Component* component = type.empty() ? nullptr : ComponentRegistry::CreateComponent(type, o);
+            Component* component =
+                type.empty() ? nullptr : ComponentRegistry::CreateComponent(type, o);
             if (!component) {
                 Log::Warning("Unknown component type \"" + type + "\" on " + o.name());
                 continue;
@@ -106,7 +117,8 @@ void AddComponentsAndChildren(const json& node, GameObject& o, GameObject& fileR
         for (const json& child : *children) BuildNode(child, &o, &fileRoot, build, depth);
 }
 
-GameObject* BuildNode(const json& node, GameObject* parent, GameObject* fileRoot, Build& build, int depth) {
+GameObject* BuildNode(const json& node, GameObject* parent, GameObject* fileRoot, Build& build,
+                      int depth) {
     if (!node.is_object()) {
         Log::Warning("Skipping a layout node that is not an object");
         return nullptr;

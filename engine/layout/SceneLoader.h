@@ -22,7 +22,7 @@ class GameObject;
 // Objects are built inactive and switched on at the end, so every component's
 // Awake sees the whole tree configured.
 class SceneLoader {
-public:
+  public:
     // An instance of a template under `parent` (null: a scene root); null if
     // the template cannot be read.
     static GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr);

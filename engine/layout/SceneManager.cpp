@@ -18,8 +18,12 @@ SceneManager& SceneManager::Get() {
     return Runtime::Current().Extension<SceneManager>();
 }
 
-void SceneManager::SetSceneFolder(std::string folder) { Folder() = std::move(folder); }
-const std::string& SceneManager::sceneFolder() { return Folder(); }
+void SceneManager::SetSceneFolder(std::string folder) {
+    Folder() = std::move(folder);
+}
+const std::string& SceneManager::sceneFolder() {
+    return Folder();
+}
 
 bool SceneManager::Read(const std::string& name, nlohmann::json& out) {
     if (!Resources::IsSafePath(name)) {

@@ -27,7 +27,7 @@ struct AsyncOperation {
 // asynchronous load reads the file at the end of the frame it was asked in and
 // swaps at the end of the next one, then raises sceneLoaded.
 class SceneManager final : public RuntimeExtension {
-public:
+  public:
     explicit SceneManager(Runtime&) {}
     static SceneManager& Get();
 
@@ -45,7 +45,7 @@ public:
     // Run by the frame at its end.
     void EndOfFrame();
 
-private:
+  private:
     bool Read(const std::string& name, nlohmann::json& out);
     void Swap(const std::string& name, const nlohmann::json& scene);
 

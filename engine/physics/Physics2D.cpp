@@ -9,9 +9,10 @@ namespace engine {
 BoxCollider2D::Bounds BoxCollider2D::WorldBounds() const {
     const Transform& t = transform();
     const float hx = size.x * 0.5f, hy = size.y * 0.5f;
-    const Vec3 corners[4] = {
-        t.TransformPoint({offset.x - hx, offset.y - hy, 0}), t.TransformPoint({offset.x + hx, offset.y - hy, 0}),
-        t.TransformPoint({offset.x + hx, offset.y + hy, 0}), t.TransformPoint({offset.x - hx, offset.y + hy, 0})};
+    const Vec3 corners[4] = {t.TransformPoint({offset.x - hx, offset.y - hy, 0}),
+                             t.TransformPoint({offset.x + hx, offset.y - hy, 0}),
+                             t.TransformPoint({offset.x + hx, offset.y + hy, 0}),
+                             t.TransformPoint({offset.x - hx, offset.y + hy, 0})};
     Bounds b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
     for (const Vec3& c : corners) {
         b.x0 = std::min(b.x0, c.x), b.y0 = std::min(b.y0, c.y);
@@ -20,11 +21,16 @@ BoxCollider2D::Bounds BoxCollider2D::WorldBounds() const {
     return b;
 }
 
-void BoxCollider2D::OnEnable() { Physics2D::Get().Add(this); }
-void BoxCollider2D::OnDisable() { Physics2D::Get().Remove(this); }
+void BoxCollider2D::OnEnable() {
+    Physics2D::Get().Add(this);
+}
+void BoxCollider2D::OnDisable() {
+    Physics2D::Get().Remove(this);
+}
 
 void Physics2D::Add(BoxCollider2D* c) {
-    if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
+    if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end())
+        colliders_.push_back(c);
 }
 
 void Physics2D::Remove(BoxCollider2D* c) {

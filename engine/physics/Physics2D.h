@@ -15,7 +15,7 @@ namespace engine {
 // pair of enabled colliders of which at least one is a trigger and reports the
 // pairs that began or stopped overlapping since the last step.
 class Physics2D final : public RuntimeExtension {
-public:
+  public:
     explicit Physics2D(Runtime&) {}
     static Physics2D& Get() {
         Engine::Ensure();
@@ -29,7 +29,7 @@ public:
     // Colliders containing a world point, topmost (latest enabled) first.
     void OverlapPoint(Vec2 world, std::vector<BoxCollider2D*>& out) const;
 
-private:
+  private:
     struct Pair {
         BoxCollider2D* a;
         BoxCollider2D* b;

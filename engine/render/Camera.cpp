@@ -16,7 +16,9 @@ struct CameraList final : RuntimeExtension {
     std::vector<Camera*> cameras;
 };
 
-CameraList& Cameras() { return Runtime::Current().Extension<CameraList>(); }
+CameraList& Cameras() {
+    return Runtime::Current().Extension<CameraList>();
+}
 
 }  // namespace
 
@@ -26,7 +28,9 @@ Camera* Camera::main() {
     return list.empty() ? nullptr : list.front();
 }
 
-void Camera::OnEnable() { Cameras().cameras.push_back(this); }
+void Camera::OnEnable() {
+    Cameras().cameras.push_back(this);
+}
 
 void Camera::OnDisable() {
     auto& list = Cameras().cameras;

@@ -9,7 +9,7 @@ namespace engine {
 // per screen height are 2 * orthographicSize; the screen's aspect sets the width.
 // Screen points are in pixels with the origin at the bottom-left, y up.
 class Camera final : public Component {
-public:
+  public:
     float orthographicSize = 5;
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
     bool clearsBackground = true;
@@ -21,7 +21,7 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     float worldUnitsPerPixel() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

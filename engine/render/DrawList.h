@@ -57,7 +57,7 @@ struct DrawCommand {
 // refilled every frame; its vectors keep their capacity so a steady frame does
 // not allocate.
 class DrawList {
-public:
+  public:
     void Clear();
 
     void AddQuad(const DrawQuad& quad);
@@ -78,7 +78,7 @@ public:
     std::vector<ClipRect> clips;  // clips[0] is the unused "no clip" entry
     std::vector<char> textBytes;
 
-private:
+  private:
     std::vector<std::uint16_t> clipStack_;
 };
 

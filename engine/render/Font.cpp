@@ -21,14 +21,19 @@ std::shared_ptr<FontMetrics>& Installed() {
 }  // namespace
 
 Font::Font(std::string name, std::string regularFile, std::string boldFile)
-    : id_(gNextFontId++), name_(std::move(name)), regularFile_(std::move(regularFile)),
+    : id_(gNextFontId++),
+      name_(std::move(name)),
+      regularFile_(std::move(regularFile)),
       boldFile_(std::move(boldFile)) {}
 
-Font::~Font() { Registry().erase(id_); }
+Font::~Font() {
+    Registry().erase(id_);
+}
 
 std::shared_ptr<Font> Font::Create(std::string name, std::string regularFile,
                                    std::string boldFile) {
-    auto font = std::make_shared<Font>(std::move(name), std::move(regularFile), std::move(boldFile));
+    auto font =
+        std::make_shared<Font>(std::move(name), std::move(regularFile), std::move(boldFile));
     Registry()[font->id()] = font;
     return font;
 }
@@ -53,7 +58,9 @@ void FontMetrics::Install(std::shared_ptr<FontMetrics> metrics) {
     ++gMetricsGeneration;
 }
 
-unsigned FontMetrics::generation() { return gMetricsGeneration; }
+unsigned FontMetrics::generation() {
+    return gMetricsGeneration;
+}
 
 float EstimatedFontMetrics::Width(const Font&, float pixelSize, bool bold, std::string_view utf8) {
     float width = 0;

@@ -13,7 +13,7 @@ using FontId = std::uint16_t;
 // it has one) bold weight. Sizes are chosen per text; the backends open the
 // file at the sizes they meet.
 class Font {
-public:
+  public:
     Font(std::string name, std::string regularFile, std::string boldFile);
     ~Font();
     Font(const Font&) = delete;
@@ -29,7 +29,7 @@ public:
     // Bold file, or empty: the backend then emboldens the regular face.
     const std::string& boldFile() const { return boldFile_; }
 
-private:
+  private:
     FontId id_;
     std::string name_;
     std::string regularFile_;
@@ -46,7 +46,7 @@ struct LineMetrics {
 // asks the real font; without a backend an estimate is used, which is enough for
 // layout tests and keeps them independent of font files.
 class FontMetrics {
-public:
+  public:
     virtual ~FontMetrics() = default;
     virtual float Width(const Font& font, float pixelSize, bool bold, std::string_view utf8) = 0;
     virtual LineMetrics Line(const Font& font, float pixelSize, bool bold) = 0;
@@ -60,7 +60,7 @@ public:
 
 // The estimate: Hangul and CJK one em wide, other characters half an em.
 class EstimatedFontMetrics final : public FontMetrics {
-public:
+  public:
     float Width(const Font& font, float pixelSize, bool bold, std::string_view utf8) override;
     LineMetrics Line(const Font& font, float pixelSize, bool bold) override;
 };

@@ -7,7 +7,7 @@ namespace engine {
 // Size of the drawing surface in pixels. The window and the snapshot backends
 // set it; headless tests choose any phone shape.
 class Screen final : public RuntimeExtension {
-public:
+  public:
     explicit Screen(Runtime&) {}
 
     static int width() { return Get().width_; }
@@ -15,7 +15,7 @@ public:
     static void SetSize(int width, int height);
     static Screen& Get() { return Runtime::Current().Extension<Screen>(); }
 
-private:
+  private:
     int width_ = 1080;
     int height_ = 1920;
 };

@@ -9,8 +9,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, std::st
     return Create(std::move(texture), whole, {0.5f, 0.5f}, kDefaultPixelsPerUnit, std::move(name));
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, PixelRect rect,
-                                       Vec2 pivot, float pixelsPerUnit, std::string name) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, PixelRect rect, Vec2 pivot,
+                                       float pixelsPerUnit, std::string name) {
     if (!texture) return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->texture_ = std::move(texture);

@@ -12,7 +12,7 @@ namespace engine {
 // drawing and an optional nine-slice border. Sprites are shared: many images and
 // renderers may show the same one.
 class Sprite {
-public:
+  public:
     static constexpr float kDefaultPixelsPerUnit = 100.0f;
 
     // The whole texture, pivot at the centre.
@@ -25,7 +25,7 @@ public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     TextureId textureId() const { return texture_ ? texture_->id() : 0; }
     PixelRect rect() const { return rect_; }
-    Vec2 pivot() const { return pivot_; }           // 0..1 of the rect
+    Vec2 pivot() const { return pivot_; }  // 0..1 of the rect
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     SliceBorder border() const { return border_; }
     void SetBorder(SliceBorder border) { border_ = border; }
@@ -38,7 +38,7 @@ public:
     // Texture coordinates (0..1, v down) of a point given in sprite pixels (y up).
     Vec2 UvOf(float px, float py) const;
 
-private:
+  private:
     std::shared_ptr<Texture> texture_;
     PixelRect rect_;
     Vec2 pivot_{0.5f, 0.5f};

@@ -8,8 +8,12 @@
 
 namespace engine {
 
-void SpriteRenderer::OnEnable() { WorldRenderList::Get().Add(this); }
-void SpriteRenderer::OnDisable() { WorldRenderList::Get().Remove(this); }
+void SpriteRenderer::OnEnable() {
+    WorldRenderList::Get().Add(this);
+}
+void SpriteRenderer::OnDisable() {
+    WorldRenderList::Get().Remove(this);
+}
 
 Vec2 SpriteRenderer::worldSize() const {
     if (!sprite) return {};

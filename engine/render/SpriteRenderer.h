@@ -14,7 +14,7 @@ class DrawList;
 // Draws a sprite in world space at its object's transform. Higher sorting
 // orders draw later (on top); equal orders keep tree order.
 class SpriteRenderer final : public Component {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     Color color{1, 1, 1, 1};
     int sortingOrder = 0;
@@ -26,7 +26,7 @@ public:
 
     void Emit(const Camera& camera, DrawList& list) const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

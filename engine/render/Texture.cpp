@@ -18,13 +18,18 @@ TextureId gNextId = 1;
 }  // namespace
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
-    : id_(gNextId++), width_(width), height_(height), rgba_(std::move(rgba)),
+    : id_(gNextId++),
+      width_(width),
+      height_(height),
+      rgba_(std::move(rgba)),
       name_(std::move(name)) {}
 
-Texture::~Texture() { Registry().erase(id_); }
+Texture::~Texture() {
+    Registry().erase(id_);
+}
 
-std::shared_ptr<Texture> Texture::FromPixels(int width, int height,
-                                             std::vector<std::uint8_t> rgba, std::string name) {
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
+                                             std::string name) {
     if (width <= 0 || height <= 0 ||
         rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
         return nullptr;

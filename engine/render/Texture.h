@@ -15,7 +15,7 @@ using TextureId = std::uint32_t;
 // their own copy on the device. The pixels stay in memory so that any backend
 // (window, snapshot, web canvas) can upload them lazily.
 class Texture {
-public:
+  public:
     Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -35,7 +35,7 @@ public:
     const std::string& name() const { return name_; }
     const std::vector<std::uint8_t>& pixels() const { return rgba_; }
 
-private:
+  private:
     TextureId id_;
     int width_;
     int height_;

@@ -8,7 +8,8 @@
 namespace engine {
 
 void WorldRenderList::Add(SpriteRenderer* r) {
-    if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end()) renderers_.push_back(r);
+    if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end())
+        renderers_.push_back(r);
 }
 
 void WorldRenderList::Remove(SpriteRenderer* r) {

@@ -10,7 +10,7 @@ class SpriteRenderer;
 
 // The enabled sprite renderers of the runtime, for the frame's draw list.
 class WorldRenderList final : public RuntimeExtension {
-public:
+  public:
     explicit WorldRenderList(Runtime&) {}
     static WorldRenderList& Get() { return Runtime::Current().Extension<WorldRenderList>(); }
 
@@ -20,7 +20,7 @@ public:
     // returned vector is reused from frame to frame.
     const std::vector<SpriteRenderer*>& Sorted();
 
-private:
+  private:
     std::vector<SpriteRenderer*> renderers_;
     std::vector<SpriteRenderer*> sorted_;
 };

@@ -6,12 +6,15 @@
 namespace engine {
 namespace {
 
-float Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+float Length(Vec3 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
 
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
     const float t2 = t * t, t3 = t2 * t;
     auto f = [&](float a, float b, float c, float d) {
-        return 0.5f * ((2 * b) + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (-a + 3 * b - 3 * c + d) * t3);
+        return 0.5f * ((2 * b) + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 +
+                       (-a + 3 * b - 3 * c + d) * t3);
     };
     return {f(p0.x, p1.x, p2.x, p3.x), f(p0.y, p1.y, p2.y, p3.y), f(p0.z, p1.z, p2.z, p3.z)};
 }
@@ -23,7 +26,8 @@ Vec3 KeyframeTween::Point(int i) const {
     const int last = static_cast<int>(keys_.size());
     i = std::clamp(i, 0, last);
     if (i == 0) return start_;
-    return offsets_ ? start_ + keys_[static_cast<size_t>(i - 1)] : keys_[static_cast<size_t>(i - 1)];
+    return offsets_ ? start_ + keys_[static_cast<size_t>(i - 1)]
+                    : keys_[static_cast<size_t>(i - 1)];
 }
 
 void KeyframeTween::Capture() {
@@ -43,7 +47,8 @@ void KeyframeTween::Capture() {
         shares_[static_cast<size_t>(i)] = total;
     }
     for (int i = 1; i <= n; ++i)
-        shares_[static_cast<size_t>(i)] = total > 0 ? shares_[static_cast<size_t>(i)] / total : static_cast<float>(i) / n;
+        shares_[static_cast<size_t>(i)] =
+            total > 0 ? shares_[static_cast<size_t>(i)] / total : static_cast<float>(i) / n;
 }
 
 void KeyframeTween::Apply(float eased, int) {

@@ -73,7 +73,9 @@ void Tween::Goto(double t) {
     if (loop > lastLoop_) {
         // Finish the run in progress first, so its end state and callbacks happen.
         const bool wasBackwards = loopType == LoopType::Yoyo && (lastLoop_ % 2) == 1;
-        if (TargetAlive()) ApplyAt(wasBackwards ? 0.0 : 1.0, Evaluate(ease, wasBackwards ? 0.0f : 1.0f), lastLoop_);
+        if (TargetAlive())
+            ApplyAt(wasBackwards ? 0.0 : 1.0, Evaluate(ease, wasBackwards ? 0.0f : 1.0f),
+                    lastLoop_);
         for (int i = lastLoop_; i < loop && !killed_; ++i) Fire(onStepComplete);
         if (killed_) return;
         if (loopType == LoopType::Restart) ResetForReplay();
@@ -128,7 +130,9 @@ void Sequence::Insert(float at, std::shared_ptr<Tween> t) {
     if (t) Place(at, {0, std::move(t), {}, false});
 }
 
-void Sequence::AppendInterval(float seconds) { duration += std::max(0.0f, seconds); }
+void Sequence::AppendInterval(float seconds) {
+    duration += std::max(0.0f, seconds);
+}
 
 void Sequence::PrependInterval(float seconds) {
     seconds = std::max(0.0f, seconds);
@@ -154,9 +158,13 @@ void Sequence::Rewind() {
     position_ = 0;
 }
 
-void Sequence::ResetForReplay() { Rewind(); }
+void Sequence::ResetForReplay() {
+    Rewind();
+}
 
-void Sequence::Apply(float eased, int) { MoveTo(static_cast<double>(eased) * duration); }
+void Sequence::Apply(float eased, int) {
+    MoveTo(static_cast<double>(eased) * duration);
+}
 
 void Sequence::ApplyAt(double position, float eased, int) {
     MoveTo((ease == Ease::Linear ? position : static_cast<double>(eased)) * duration);

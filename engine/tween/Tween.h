@@ -22,7 +22,7 @@ enum class LoopType { Restart, Yoyo, Incremental };
 // A tween belongs to its target: once the target object is destroyed the tween
 // stops without calling anything.
 class Tween : public std::enable_shared_from_this<Tween> {
-public:
+  public:
     virtual ~Tween() = default;
 
     float duration = 0;
@@ -61,21 +61,23 @@ public:
     // Ends now: with `complete` it first jumps to its end state.
     void Kill(bool complete);
 
-protected:
+  protected:
     // First time the delay is over: read the start values.
     virtual void Capture() {}
     // Shows progress `eased` (0..1, ease applied) within loop `loopIndex`.
     virtual void Apply(float eased, int loopIndex) = 0;
     // The same with the unrounded linear position as well; sequences use it so
     // that long timelines keep their precision.
-    virtual void ApplyAt(double position, float eased, int loopIndex) { (void)position, Apply(eased, loopIndex); }
+    virtual void ApplyAt(double position, float eased, int loopIndex) {
+        (void)position, Apply(eased, loopIndex);
+    }
     // Restarts a finished tween's bookkeeping (sequences rewinding their children).
     virtual void ResetForReplay() {}
 
     bool TargetAlive() const { return !hasTarget_ || !targetToken_.expired(); }
     void Fire(const std::function<void()>& callback);
 
-private:
+  private:
     friend class Sequence;
 
     const Object* target_ = nullptr;
@@ -95,7 +97,7 @@ private:
 // given time; intervals add empty time. Children run in start order each step,
 // so a chain of tweens on one property hands its value from one to the next.
 class Sequence final : public Tween {
-public:
+  public:
     Sequence() { ease = Ease::Linear; }
 
     void Append(std::shared_ptr<Tween> t);
@@ -106,12 +108,12 @@ public:
     void AppendCallback(std::function<void()> callback);
     void InsertCallback(float at, std::function<void()> callback);
 
-protected:
+  protected:
     void Apply(float eased, int loopIndex) override;
     void ApplyAt(double position, float eased, int loopIndex) override;
     void ResetForReplay() override;
 
-private:
+  private:
     struct Item {
         double at = 0;
         std::shared_ptr<Tween> tween;
@@ -124,7 +126,6 @@ private:
 
     std::vector<Item> items_;
     double lastAppendAt_ = 0;
-    int appliedLoop_ = 0;
     double position_ = 0;
 };
 

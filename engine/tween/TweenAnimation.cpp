@@ -11,10 +11,14 @@
 namespace engine {
 
 bool TweenAnimation::ParseKind(const std::string& name, Kind& out) {
-    static const std::pair<const char*, Kind> kNames[] = {
-        {"scale", Kind::Scale},   {"localMove", Kind::LocalMove}, {"anchorPos", Kind::AnchorPos},
-        {"rotate", Kind::Rotate}, {"fade", Kind::Fade},           {"color", Kind::Color},
-        {"punchScale", Kind::PunchScale}, {"shakePosition", Kind::ShakePosition}};
+    static const std::pair<const char*, Kind> kNames[] = {{"scale", Kind::Scale},
+                                                          {"localMove", Kind::LocalMove},
+                                                          {"anchorPos", Kind::AnchorPos},
+                                                          {"rotate", Kind::Rotate},
+                                                          {"fade", Kind::Fade},
+                                                          {"color", Kind::Color},
+                                                          {"punchScale", Kind::PunchScale},
+                                                          {"shakePosition", Kind::ShakePosition}};
     for (const auto& [n, k] : kNames)
         if (name == n) return out = k, true;
     return false;
@@ -25,8 +29,10 @@ void TweenAnimation::Awake() {
     restScale_ = t.localScale;
     restPosition_ = t.localPosition;
     restRotation_ = t.localRotation;
-    if (auto* g = gameObject().GetComponent<CanvasGroup>()) restAlpha_ = g->alpha;
-    else if (auto* gr = gameObject().GetComponent<Graphic>()) restAlpha_ = gr->color.a;
+    if (auto* g = gameObject().GetComponent<CanvasGroup>())
+        restAlpha_ = g->alpha;
+    else if (auto* gr = gameObject().GetComponent<Graphic>())
+        restAlpha_ = gr->color.a;
     if (auto* rt = RectTransform::Of(gameObject())) restAnchored_ = rt->anchoredPosition();
 }
 
@@ -43,18 +49,27 @@ void TweenAnimation::Restore() {
     Transform& t = transform();
     switch (kind) {
         case Kind::Scale:
-        case Kind::PunchScale: t.localScale = restScale_; break;
+        case Kind::PunchScale:
+            t.localScale = restScale_;
+            break;
         case Kind::LocalMove:
-        case Kind::ShakePosition: t.localPosition = restPosition_; break;
-        case Kind::Rotate: t.localRotation = restRotation_; break;
+        case Kind::ShakePosition:
+            t.localPosition = restPosition_;
+            break;
+        case Kind::Rotate:
+            t.localRotation = restRotation_;
+            break;
         case Kind::AnchorPos:
             if (auto* rt = RectTransform::Of(gameObject())) rt->SetAnchoredPosition(restAnchored_);
             break;
         case Kind::Fade:
-            if (auto* g = gameObject().GetComponent<CanvasGroup>()) g->alpha = restAlpha_;
-            else if (auto* gr = gameObject().GetComponent<Graphic>()) gr->color.a = restAlpha_;
+            if (auto* g = gameObject().GetComponent<CanvasGroup>())
+                g->alpha = restAlpha_;
+            else if (auto* gr = gameObject().GetComponent<Graphic>())
+                gr->color.a = restAlpha_;
             break;
-        case Kind::Color: break;
+        case Kind::Color:
+            break;
     }
 }
 
@@ -80,7 +95,8 @@ void TweenAnimation::Play() {
             break;
         case Kind::Rotate:
             if (hasFrom) o.transform().localRotation = from.x;
-            handle_ = Tweens::Rotate(o, relative ? restRotation_ + to.x : to.x, duration, RotateMode::FastBeyond360);
+            handle_ = Tweens::Rotate(o, relative ? restRotation_ + to.x : to.x, duration,
+                                     RotateMode::FastBeyond360);
             break;
         case Kind::Fade:
             if (auto* g = o.GetComponent<CanvasGroup>()) {
@@ -92,10 +108,15 @@ void TweenAnimation::Play() {
             }
             break;
         case Kind::Color:
-            if (auto* gr = o.GetComponent<Graphic>()) handle_ = Tweens::ColorTo(*gr, toColor, duration);
+            if (auto* gr = o.GetComponent<Graphic>())
+                handle_ = Tweens::ColorTo(*gr, toColor, duration);
             break;
-        case Kind::PunchScale: handle_ = Tweens::PunchScale(o, to, duration, vibrato, elasticity); break;
-        case Kind::ShakePosition: handle_ = Tweens::ShakePosition(o, duration, to, vibrato); break;
+        case Kind::PunchScale:
+            handle_ = Tweens::PunchScale(o, to, duration, vibrato, elasticity);
+            break;
+        case Kind::ShakePosition:
+            handle_ = Tweens::ShakePosition(o, duration, to, vibrato);
+            break;
     }
     handle_.SetDelay(delay).SetLoops(loops, loopType);
     if (kind != Kind::PunchScale && kind != Kind::ShakePosition) handle_.SetEase(ease);

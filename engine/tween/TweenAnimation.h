@@ -14,11 +14,11 @@ namespace engine {
 // given. Kinds: scale, localMove, anchorPos, rotate, fade (Graphic or
 // CanvasGroup), color, punchScale, shakePosition.
 class TweenAnimation final : public Component {
-public:
+  public:
     enum class Kind { Scale, LocalMove, AnchorPos, Rotate, Fade, Color, PunchScale, ShakePosition };
 
     Kind kind = Kind::Scale;
-    Vec3 to{1, 1, 1};      // scale, move, punch amount, shake strength; x for rotate / fade
+    Vec3 to{1, 1, 1};  // scale, move, punch amount, shake strength; x for rotate / fade
     Vec3 from{};
     bool hasFrom = false;
     engine::Color toColor{1, 1, 1, 1};
@@ -38,12 +38,12 @@ public:
 
     static bool ParseKind(const std::string& name, Kind& out);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Restore();
     TweenHandle handle_;
     Vec3 restScale_{1, 1, 1};

@@ -12,7 +12,7 @@ namespace engine {
 // Update), in creation order, and drops them when they end, are killed, or
 // their target is destroyed.
 class TweenManager final : public RuntimeExtension {
-public:
+  public:
     explicit TweenManager(Runtime& runtime) : runtime_(runtime) {}
     static TweenManager& Get();
 
@@ -24,7 +24,7 @@ public:
     // Tweens still running (root ones: sequence children count with their sequence).
     int activeCount() const;
 
-private:
+  private:
     Runtime& runtime_;
     std::vector<std::shared_ptr<Tween>> tweens_;
 };

@@ -22,7 +22,7 @@ enum class PathType { Linear, CatmullRom };
 // Makers of the common tweens. Each starts at once (after its delay), is owned
 // by its target and returns a handle for settings and callbacks.
 class Tweens {
-public:
+  public:
     // Transform
     static TweenHandle Scale(GameObject& target, float to, float duration);
     static TweenHandle Scale(GameObject& target, Vec3 to, float duration);
@@ -41,17 +41,17 @@ public:
     // each back swing `elasticity` times as far; ends at rest.
     static TweenHandle PunchScale(GameObject& target, Vec3 punch, float duration, int vibrato = 10,
                                   float elasticity = 1);
-    static TweenHandle PunchPosition(GameObject& target, Vec3 punch, float duration, int vibrato = 10,
-                                     float elasticity = 1);
+    static TweenHandle PunchPosition(GameObject& target, Vec3 punch, float duration,
+                                     int vibrato = 10, float elasticity = 1);
     static TweenHandle PunchRotation(GameObject& target, float punchDegrees, float duration,
                                      int vibrato = 10, float elasticity = 1);
     // Shake: random offsets of up to `strength` per axis, `vibrato` per second,
     // each within `randomness` degrees of the opposite of the last; fading out
     // if asked; ends at rest.
-    static TweenHandle ShakePosition(GameObject& target, float duration, Vec3 strength, int vibrato = 10,
-                                     float randomness = 90, bool fadeOut = true);
-    static TweenHandle ShakeScale(GameObject& target, float duration, Vec3 strength, int vibrato = 10,
-                                  float randomness = 90, bool fadeOut = true);
+    static TweenHandle ShakePosition(GameObject& target, float duration, Vec3 strength,
+                                     int vibrato = 10, float randomness = 90, bool fadeOut = true);
+    static TweenHandle ShakeScale(GameObject& target, float duration, Vec3 strength,
+                                  int vibrato = 10, float randomness = 90, bool fadeOut = true);
 
     // RectTransform
     static TweenHandle AnchorPos(RectTransform& target, Vec2 to, float duration);

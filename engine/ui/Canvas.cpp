@@ -10,17 +10,23 @@
 
 namespace engine {
 namespace {
-Vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Vec2 ScreenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 }  // namespace
 
 float Canvas::ScaleFactorFor(ScaleMode mode, Vec2 reference, Vec2 screen) {
     const float byWidth = screen.x / reference.x;
     const float byHeight = screen.y / reference.y;
     switch (mode) {
-        case ScaleMode::Expand: return std::min(byWidth, byHeight);
-        case ScaleMode::MatchWidth: return byWidth;
-        case ScaleMode::MatchHeight: return byHeight;
-        case ScaleMode::ConstantPixelSize: return 1.0f;
+        case ScaleMode::Expand:
+            return std::min(byWidth, byHeight);
+        case ScaleMode::MatchWidth:
+            return byWidth;
+        case ScaleMode::MatchHeight:
+            return byHeight;
+        case ScaleMode::ConstantPixelSize:
+            return 1.0f;
     }
     return 1.0f;
 }
@@ -42,9 +48,15 @@ Canvas* Canvas::Of(const GameObject& object) {
     return found;
 }
 
-void Canvas::Awake() { UpdateRoot(); }
-void Canvas::OnEnable() { UiSystem::Get().AddCanvas(this); }
-void Canvas::OnDisable() { UiSystem::Get().RemoveCanvas(this); }
+void Canvas::Awake() {
+    UpdateRoot();
+}
+void Canvas::OnEnable() {
+    UiSystem::Get().AddCanvas(this);
+}
+void Canvas::OnDisable() {
+    UiSystem::Get().RemoveCanvas(this);
+}
 
 Camera* Canvas::camera() const {
     return renderMode == RenderMode::ScreenSpaceCamera ? Camera::main() : nullptr;

@@ -19,7 +19,7 @@ class RectTransform;
 // Overlay canvases draw above the world with world units equal to screen pixels;
 // camera canvases sit in the camera's view in world units and sort with sprites.
 class Canvas final : public Component {
-public:
+  public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
     enum class ScaleMode { Expand, MatchWidth, MatchHeight, ConstantPixelSize };
 
@@ -44,12 +44,12 @@ public:
     // Screen pixels (origin bottom-left, y up) -> world position in this canvas's space.
     Vec3 ScreenToWorld(Vec2 screen) const;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Camera* camera() const;
 };
 

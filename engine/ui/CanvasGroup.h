@@ -10,7 +10,7 @@ class GameObject;
 // multiply; a group that is not interactable makes every Selectable below it
 // ignore input; one that does not block raycasts lets pointers pass through.
 class CanvasGroup final : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

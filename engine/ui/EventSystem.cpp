@@ -58,7 +58,9 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) {
     return UiSystem::Get().IsPointerOverUI(pointerId);
 }
 
-GameObject* EventSystem::currentSelected() { return UiSystem::Get().selected.get(); }
+GameObject* EventSystem::currentSelected() {
+    return UiSystem::Get().selected.get();
+}
 
 void EventSystem::SetSelected(GameObject* object) {
     UiSystem& ui = UiSystem::Get();
@@ -103,8 +105,8 @@ const std::vector<Canvas*>& UiSystem::SortedCanvases() {
     for (size_t i = 1; i < sorted_.size(); ++i) {
         Canvas* c = sorted_[i];
         auto key = [](const Canvas* k) {
-            return std::pair<int, int>(k->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0,
-                                       k->sortingOrder);
+            return std::pair<int, int>(
+                k->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0, k->sortingOrder);
         };
         size_t j = i;
         while (j > 0 && key(sorted_[j - 1]) > key(c)) {
@@ -118,7 +120,8 @@ const std::vector<Canvas*>& UiSystem::SortedCanvases() {
 
 void UiSystem::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
     hits.clear();
-    for (Canvas* c : SortedCanvases()) CollectHits(c->gameObject(), *c, c->ScreenToWorld(screen), hits);
+    for (Canvas* c : SortedCanvases())
+        CollectHits(c->gameObject(), *c, c->ScreenToWorld(screen), hits);
     std::reverse(hits.begin(), hits.end());
 }
 
@@ -177,7 +180,8 @@ void UiSystem::PointerDown(int id, Vec2 screen) {
     p.drag = drag;
     p.rawPress = top;
     EventSystem::SetSelected(FindHandlerUpwards<ISelectHandler>(top));
-    if (press) Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    if (press)
+        Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
 }
 
 void UiSystem::PointerMove(int id, Vec2 screen) {
@@ -216,7 +220,8 @@ void UiSystem::PointerUp(int id, Vec2 screen) {
             Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
             GameObject* click = FindHandlerUpwards<IPointerClickHandler>(top);
             if (e.eligibleForClick && click == press && p.press.get())
-                Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+                Execute<IPointerClickHandler>(
+                    press, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
         }
         if (GameObject* drag = p.drag.get(); drag && e.dragging)
             Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(e); });

@@ -18,7 +18,7 @@ class Graphic;
 // uses this to block input during an animation). A scene without one still
 // gets UI input.
 class EventSystem final : public Component {
-public:
+  public:
     // The enabled event system, or null.
     static EventSystem* current();
     // Whether UI events are delivered now.
@@ -31,7 +31,7 @@ public:
     static GameObject* currentSelected();
     static void SetSelected(GameObject* object);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -46,7 +46,7 @@ struct RaycastHit {
 // is tracking and the selected object. The input module feeds it pointer
 // events; the layout pass and the draw list walk its canvases.
 class UiSystem final : public RuntimeExtension {
-public:
+  public:
     explicit UiSystem(Runtime&) {}
     static UiSystem& Get() {
         Engine::Ensure();
@@ -77,7 +77,7 @@ public:
     Ref<GameObject> selected;
     float dragThresholdPixels = 10;
 
-private:
+  private:
     struct Pointer {
         int id = 0;
         bool down = false;

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-RectTransform& Graphic::rectTransform() const { return RectTransform::Ensure(gameObject()); }
+RectTransform& Graphic::rectTransform() const {
+    return RectTransform::Ensure(gameObject());
+}
 
-bool Graphic::HitTest(Vec2 localPoint) const { return rectTransform().rect().Contains(localPoint); }
+bool Graphic::HitTest(Vec2 localPoint) const {
+    return rectTransform().rect().Contains(localPoint);
+}
 
 void GraphicDrawContext::Begin(const GameObject& object) {
     const Transform& t = object.transform();

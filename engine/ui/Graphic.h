@@ -16,7 +16,7 @@ class GraphicDrawContext;
 // Base of everything a canvas draws (Image, Text). It has a colour, can take
 // part in pointer raycasts and fills the draw list from its rectangle.
 class Graphic : public Component {
-public:
+  public:
     Color color{1, 1, 1, 1};
     // Multiplies `color` when drawn; widgets use it for press and disabled looks
     // and check marks, so the designed colour is never overwritten.
@@ -36,7 +36,7 @@ public:
 // What a Graphic needs while it fills the draw list: the mapping of its local
 // space to screen pixels and the alpha of the canvas groups above it.
 class GraphicDrawContext {
-public:
+  public:
     GraphicDrawContext(DrawList& list, const Canvas& canvas) : list_(list), canvas_(canvas) {}
 
     DrawList& list() { return list_; }
@@ -68,13 +68,12 @@ public:
     // A text run whose top-left corner sits at the local point `topLeft`.
     void AddText(Vec2 topLeft, DrawText run, std::string_view utf8);
 
-private:
+  private:
     DrawList& list_;
     const Canvas& canvas_;
     Vec2 origin_{};
     Vec2 axisX_{1, 0};
     Vec2 axisY_{0, -1};
 };
-
 
 }  // namespace engine

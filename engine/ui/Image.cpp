@@ -31,33 +31,41 @@ void Image::Populate(GraphicDrawContext& c) {
         }
     }
     switch (type) {
-        case Type::Simple: PopulateSimple(c, r, tint); break;
+        case Type::Simple:
+            PopulateSimple(c, r, tint);
+            break;
         case Type::Sliced:
             if (sprite && !sprite->border().IsZero())
                 PopulateSliced(c, r, tint);
             else
                 PopulateSimple(c, r, tint);
             break;
-        case Type::Filled: PopulateFilled(c, r, tint); break;
+        case Type::Filled:
+            PopulateFilled(c, r, tint);
+            break;
     }
 }
 
 Vec2 Image::UvAt(Rect r, Vec2 local) const {
     if (!sprite || r.width == 0 || r.height == 0) return {};
     const PixelRect px = sprite->rect();
-    return sprite->UvOf((local.x - r.x) / r.width * px.width, (local.y - r.y) / r.height * px.height);
+    return sprite->UvOf((local.x - r.x) / r.width * px.width,
+                        (local.y - r.y) / r.height * px.height);
 }
 
 namespace {
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
 }
 }  // namespace
 
 // One quad of the image, with the gradient (if any) sampled at its top and bottom edges.
-void Image::AddShaded(GraphicDrawContext& c, const Rect& whole, const Rect& part, Vec2 uv0, Vec2 uv1, Color tint,
-                      unsigned texture) {
+void Image::AddShaded(GraphicDrawContext& c, const Rect& whole, const Rect& part, Vec2 uv0,
+                      Vec2 uv1, Color tint, unsigned texture) {
     if (!gradient || whole.height <= 0) {
         c.AddRect(part, uv0, uv1, tint, tint, texture);
         return;
@@ -74,14 +82,16 @@ void Image::PopulateSimple(GraphicDrawContext& c, Rect r, Color tint) {
         return;
     }
     const PixelRect px = sprite->rect();
-    AddShaded(c, r, r, sprite->UvOf(0, px.height), sprite->UvOf(px.width, 0), tint, sprite->textureId());
+    AddShaded(c, r, r, sprite->UvOf(0, px.height), sprite->UvOf(px.width, 0), tint,
+              sprite->textureId());
 }
 
 void Image::PopulateSliced(GraphicDrawContext& c, Rect r, Color tint) {
     const SliceBorder b = sprite->border();
     const PixelRect px = sprite->rect();
     const float unit = 100.0f / sprite->pixelsPerUnit() / std::max(0.01f, pixelsPerUnitMultiplier);
-    float left = b.left * unit, right = b.right * unit, bottom = b.bottom * unit, top = b.top * unit;
+    float left = b.left * unit, right = b.right * unit, bottom = b.bottom * unit,
+          top = b.top * unit;
     // A rect smaller than its borders shrinks them all alike, so corners stay round.
     float k = 1;
     if (left + right > r.width && left + right > 0) k = std::min(k, r.width / (left + right));
@@ -95,8 +105,8 @@ void Image::PopulateSliced(GraphicDrawContext& c, Rect r, Color tint) {
         for (int ix = 0; ix < 3; ++ix) {
             const Rect cell{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
             if (cell.width <= 0 || cell.height <= 0) continue;
-            AddShaded(c, r, cell, sprite->UvOf(us[ix], vs[iy + 1]), sprite->UvOf(us[ix + 1], vs[iy]), tint,
-                      sprite->textureId());
+            AddShaded(c, r, cell, sprite->UvOf(us[ix], vs[iy + 1]),
+                      sprite->UvOf(us[ix + 1], vs[iy]), tint, sprite->textureId());
         }
 }
 
@@ -124,7 +134,8 @@ void Image::PopulateRadial(GraphicDrawContext& c, Rect r, Color tint) {
     // A fan from the centre, cut at fillAmount of a full turn; small steps keep
     // the rim close to the rectangle's edges.
     const Vec2 centre = r.center();
-    const float startAngle = std::numbers::pi_v<float> * (-0.5f + 0.5f * static_cast<float>(fillOrigin));
+    const float startAngle =
+        std::numbers::pi_v<float> * (-0.5f + 0.5f * static_cast<float>(fillOrigin));
     const float direction = fillClockwise ? -1.0f : 1.0f;
     const float total = 2 * std::numbers::pi_v<float> * std::clamp(fillAmount, 0.0f, 1.0f);
     auto rim = [&](float angle) {
@@ -134,7 +145,8 @@ void Image::PopulateRadial(GraphicDrawContext& c, Rect r, Color tint) {
         const float s = std::min(sx, sy);
         return Vec2{centre.x + dx * s, centre.y + dy * s};
     };
-    const int steps = std::max(1, static_cast<int>(std::ceil(total / (std::numbers::pi_v<float> / 16))));
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(total / (std::numbers::pi_v<float> / 16))));
     const unsigned texture = sprite ? sprite->textureId() : 0;
     Vec2 previous = rim(startAngle);
     for (int i = 1; i <= steps; ++i) {

@@ -11,7 +11,7 @@ namespace engine {
 // border at its size and stretches the middle; Filled shows a part of the image
 // (a progress bar, a radial timer) given by fillAmount.
 class Image final : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom,
@@ -36,10 +36,10 @@ public:
 
     void Populate(GraphicDrawContext& context) override;
 
-private:
+  private:
     void PopulateSimple(GraphicDrawContext& c, Rect r, Color color);
-    void AddShaded(GraphicDrawContext& c, const Rect& whole, const Rect& part, Vec2 uv0, Vec2 uv1, Color tint,
-                   unsigned texture);
+    void AddShaded(GraphicDrawContext& c, const Rect& whole, const Rect& part, Vec2 uv0, Vec2 uv1,
+                   Color tint, unsigned texture);
     void PopulateSliced(GraphicDrawContext& c, Rect r, Color color);
     void PopulateFilled(GraphicDrawContext& c, Rect r, Color color);
     void PopulateRadial(GraphicDrawContext& c, Rect r, Color color);

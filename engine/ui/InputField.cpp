@@ -26,11 +26,14 @@ void InputField::SetTextWithoutNotify(const std::string& text) {
 bool InputField::Accepts(char32_t c) const {
     if (c < 0x20 || c == 0x7F) return false;  // control characters, line breaks
     switch (contentType) {
-        case ContentType::IntegerNumber: return (c >= '0' && c <= '9') || c == '-';
-        case ContentType::DecimalNumber: return (c >= '0' && c <= '9') || c == '-' || c == '.';
+        case ContentType::IntegerNumber:
+            return (c >= '0' && c <= '9') || c == '-';
+        case ContentType::DecimalNumber:
+            return (c >= '0' && c <= '9') || c == '-' || c == '.';
         case ContentType::Alphanumeric:
             return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -72,9 +75,15 @@ void InputField::DeactivateInputField() {
     onEndEdit.Raise(text_);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
-void InputField::OnSelect() { ActivateInputField(); }
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
+void InputField::OnSelect() {
+    ActivateInputField();
+}
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
 
 void InputField::OnDisable() {
     if (EventSystem::currentSelected() == &gameObject()) EventSystem::SetSelected(nullptr);

@@ -13,7 +13,7 @@ namespace engine {
 // The text component shows the text (masked for passwords) with a blinking
 // caret while focused; the placeholder shows while it is empty.
 class InputField final : public Selectable, public IPointerClickHandler, public ISelectHandler {
-public:
+  public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password };
 
     Ref<Text> textComponent;
@@ -39,12 +39,12 @@ public:
     void OnSelect() override;
     void OnDeselect() override;
 
-protected:
+  protected:
     void Update() override;
     void LateUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     bool Accepts(char32_t c) const;
     void Refresh();
 

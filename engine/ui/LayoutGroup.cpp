@@ -35,7 +35,8 @@ void PlaceTopLeft(RectTransform& rt, float x, float yDown, float w, float h) {
 Vec2 PreferredSizeOf(GameObject& child) {
     RectTransform& rt = RectTransform::Ensure(child);
     Vec2 size = rt.size();
-    if (auto* g = child.GetComponent<LinearLayoutGroup>(); g && g->enabled()) size = g->PreferredSize();
+    if (auto* g = child.GetComponent<LinearLayoutGroup>(); g && g->enabled())
+        size = g->PreferredSize();
     else if (auto* grid = child.GetComponent<GridLayoutGroup>(); grid && grid->enabled())
         size = grid->PreferredSize();
     else if (auto* text = child.GetComponent<Text>(); text && text->enabled())
@@ -99,9 +100,11 @@ void LinearLayoutGroup::Arrange() {
         RectTransform& rt = RectTransform::Ensure(c);
         const Vec2 preferred = PreferredSizeOf(c);
         Vec2 s = rt.size();
-        float alongSize = controlAlong ? (vertical_ ? preferred.y : preferred.x) + extraEach : (vertical_ ? s.y : s.x);
+        float alongSize = controlAlong ? (vertical_ ? preferred.y : preferred.x) + extraEach
+                                       : (vertical_ ? s.y : s.x);
         float acrossSize = vertical_ ? s.x : s.y;
-        if (controlAcross) acrossSize = expandAcross ? innerAcross : (vertical_ ? preferred.x : preferred.y);
+        if (controlAcross)
+            acrossSize = expandAcross ? innerAcross : (vertical_ ? preferred.x : preferred.y);
         const float acrossPos = (innerAcross - acrossSize) * (vertical_ ? align.x : align.y);
         if (vertical_)
             PlaceTopLeft(rt, padding.left + acrossPos, padding.top + pos, acrossSize, alongSize);
@@ -114,7 +117,8 @@ void LinearLayoutGroup::Arrange() {
 int GridLayoutGroup::Columns(float width, int count) const {
     if (constraint == Constraint::FixedColumnCount) return std::max(1, constraintCount);
     if (constraint == Constraint::FixedRowCount)
-        return std::max(1, (count + std::max(1, constraintCount) - 1) / std::max(1, constraintCount));
+        return std::max(1,
+                        (count + std::max(1, constraintCount) - 1) / std::max(1, constraintCount));
     const float inner = width - padding.left - padding.right + spacing.x;
     return std::max(1, static_cast<int>(inner / (cellSize.x + spacing.x)));
 }
@@ -126,7 +130,8 @@ Vec2 GridLayoutGroup::PreferredSize() const {
     const int columns = Columns(RectTransform::Ensure(o).size().x, count);
     const int rows = (count + columns - 1) / columns;
     const int shownColumns = std::min(columns, count);
-    return {padding.left + padding.right + shownColumns * cellSize.x + std::max(0, shownColumns - 1) * spacing.x,
+    return {padding.left + padding.right + shownColumns * cellSize.x +
+                std::max(0, shownColumns - 1) * spacing.x,
             padding.top + padding.bottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
 }
 
@@ -142,8 +147,10 @@ void GridLayoutGroup::Arrange() {
     const float usedW = usedColumns * cellSize.x + (usedColumns - 1) * spacing.x;
     const float usedH = rows * cellSize.y + (rows - 1) * spacing.y;
     const Vec2 align = AlignmentFraction(childAlignment);
-    const float startX = padding.left + (area.width - padding.left - padding.right - usedW) * align.x;
-    const float startY = padding.top + (area.height - padding.top - padding.bottom - usedH) * align.y;
+    const float startX =
+        padding.left + (area.width - padding.left - padding.right - usedW) * align.x;
+    const float startY =
+        padding.top + (area.height - padding.top - padding.bottom - usedH) * align.y;
     int k = 0;
     for (size_t i = 0; i < o.childCount(); ++i) {
         GameObject& c = *o.GetChild(i);

@@ -14,7 +14,7 @@ struct Padding {
 
 // Overrides what a layout group reads of a child; -1 leaves a value unset.
 class LayoutElement final : public Component {
-public:
+  public:
     bool ignoreLayout = false;
     float preferredWidth = -1;
     float preferredHeight = -1;
@@ -24,7 +24,7 @@ public:
 // (vertical): padding, spacing, alignment of the whole run, and optionally the
 // children's size (their preferred size, stretched to fill with force-expand).
 class LinearLayoutGroup : public Component {
-public:
+  public:
     Padding padding;
     float spacing = 0;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -37,26 +37,26 @@ public:
     // Size the group would like: padding plus children plus spacing.
     Vec2 PreferredSize() const;
 
-protected:
+  protected:
     explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
 
-private:
+  private:
     bool vertical_;
 };
 
 class HorizontalLayoutGroup final : public LinearLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
 };
 
 class VerticalLayoutGroup final : public LinearLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : LinearLayoutGroup(true) {}
 };
 
 // Cells of one size in rows (left to right, top to bottom).
 class GridLayoutGroup final : public Component {
-public:
+  public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Padding padding;
@@ -69,14 +69,14 @@ public:
     void Arrange();
     Vec2 PreferredSize() const;
 
-private:
+  private:
     int Columns(float width, int count) const;
 };
 
 // Resizes its rect to the preferred size of its content (a layout group on the
 // same object, or a Text) along the chosen axes.
 class ContentSizeFitter final : public Component {
-public:
+  public:
     bool fitHorizontal = false;
     bool fitVertical = true;
     void Fit();

@@ -14,9 +14,9 @@ struct PointerEventData {
     Vec2 delta{};
     Vec2 pressPosition{};
     Vec2 scrollDelta{};
-    GameObject* pointerPress = nullptr;   // receives up and click
-    GameObject* pointerDrag = nullptr;    // receives the drag events
-    GameObject* pointerEnter = nullptr;   // topmost hit under the pointer
+    GameObject* pointerPress = nullptr;  // receives up and click
+    GameObject* pointerDrag = nullptr;   // receives the drag events
+    GameObject* pointerEnter = nullptr;  // topmost hit under the pointer
     bool dragging = false;
     bool eligibleForClick = false;
 };
@@ -25,43 +25,43 @@ struct PointerEventData {
 // event to the first object, from the hit object up through its parents, that
 // has a component with the matching interface.
 class IPointerDownHandler {
-public:
+  public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& e) = 0;
 };
 class IPointerUpHandler {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& e) = 0;
 };
 class IPointerClickHandler {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };
 class IBeginDragHandler {
-public:
+  public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& e) = 0;
 };
 class IDragHandler {
-public:
+  public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& e) = 0;
 };
 class IEndDragHandler {
-public:
+  public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
 class IScrollHandler {
-public:
+  public:
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(PointerEventData& e) = 0;
 };
 // Focus, for widgets that take keyboard input after a tap (InputField).
 class ISelectHandler {
-public:
+  public:
     virtual ~ISelectHandler() = default;
     virtual void OnSelect() = 0;
     virtual void OnDeselect() = 0;

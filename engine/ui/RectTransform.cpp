@@ -13,12 +13,24 @@ RectTransform& RectTransform::Ensure(GameObject& object) {
     return *object.AddComponent<RectTransform>();
 }
 
-void RectTransform::SetAnchorMin(Vec2 v) { anchorMin_ = v, Write(); }
-void RectTransform::SetAnchorMax(Vec2 v) { anchorMax_ = v, Write(); }
-void RectTransform::SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min, anchorMax_ = max, Write(); }
-void RectTransform::SetPivot(Vec2 v) { pivot_ = v, Write(); }
-void RectTransform::SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v, Write(); }
-void RectTransform::SetSizeDelta(Vec2 v) { sizeDelta_ = v, Write(); }
+void RectTransform::SetAnchorMin(Vec2 v) {
+    anchorMin_ = v, Write();
+}
+void RectTransform::SetAnchorMax(Vec2 v) {
+    anchorMax_ = v, Write();
+}
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    anchorMin_ = min, anchorMax_ = max, Write();
+}
+void RectTransform::SetPivot(Vec2 v) {
+    pivot_ = v, Write();
+}
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+    anchoredPosition_ = v, Write();
+}
+void RectTransform::SetSizeDelta(Vec2 v) {
+    sizeDelta_ = v, Write();
+}
 
 void RectTransform::Stretch() {
     anchorMin_ = {0, 0};

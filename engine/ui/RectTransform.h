@@ -15,7 +15,9 @@ struct Rect {
     float xMax() const { return x + width; }
     float yMax() const { return y + height; }
     Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    bool Contains(Vec2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     friend bool operator==(const Rect& a, const Rect& b) {
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     }
@@ -33,7 +35,7 @@ struct Rect {
 // parent. A direct write to localPosition (a move tween, game code) is adopted
 // into the anchored position by that pass.
 class RectTransform final : public Component {
-public:
+  public:
     enum class Axis { Horizontal, Vertical };
 
     static RectTransform* Of(const GameObject& object);
@@ -74,10 +76,10 @@ public:
     // Sets the size the canvas computed (root canvases only).
     void SetCanvasSize(Vec2 size) { canvasSize_ = size, isCanvasRoot_ = true; }
 
-protected:
+  protected:
     void Awake() override { Write(); }
 
-private:
+  private:
     void Write();
     Vec2 PivotLocalPosition() const;
 

@@ -10,8 +10,12 @@
 
 namespace engine {
 
-void RecyclingList::SetCellSource(Component* source) { cellSource_ = source; }
-void RecyclingList::SetDataSource(Component* source) { dataSource_ = source; }
+void RecyclingList::SetCellSource(Component* source) {
+    cellSource_ = source;
+}
+void RecyclingList::SetDataSource(Component* source) {
+    dataSource_ = source;
+}
 void RecyclingList::SetDataFunction(std::function<void(GameObject&, int)> provide) {
     provide_ = std::move(provide);
 }
@@ -46,8 +50,10 @@ GameObject* RecyclingList::GetObject(int) {
     ScrollRect* scroll = gameObject().GetComponent<ScrollRect>();
     RectTransform* content = scroll ? scroll->content.get() : nullptr;
     if (!content) return nullptr;
-    if (!cellTemplate.empty()) return SceneLoader::Instantiate(cellTemplate, &content->gameObject());
-    if (cellLayout.is_object()) return SceneLoader::InstantiateJson(cellLayout, &content->gameObject());
+    if (!cellTemplate.empty())
+        return SceneLoader::Instantiate(cellTemplate, &content->gameObject());
+    if (cellLayout.is_object())
+        return SceneLoader::InstantiateJson(cellLayout, &content->gameObject());
     return nullptr;
 }
 
@@ -89,7 +95,8 @@ void RecyclingList::UpdateCells(bool forceFill) {
     ScrollRect* scroll = gameObject().GetComponent<ScrollRect>();
     RectTransform* content = scroll ? scroll->content.get() : nullptr;
     if (!content) return;
-    RectTransform& view = scroll->viewport ? *scroll->viewport.get() : RectTransform::Ensure(gameObject());
+    RectTransform& view =
+        scroll->viewport ? *scroll->viewport.get() : RectTransform::Ensure(gameObject());
 
     if (cellHeight <= 0 && totalCount > 0) {
         if (GameObject* probe = CellSource().GetObject(0)) {
@@ -106,11 +113,11 @@ void RecyclingList::UpdateCells(bool forceFill) {
                              (totalCount > 0 ? spacing : 0);
         content->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height);
     }
-    // The content's top edge measured down from the viewport's top edge.
+    // How far the content's top edge has risen above the viewport's top edge.
     const Rect viewRect = view.rect();
     const Rect contentRect = content->rect();
     const float contentTop = content->transform().localPosition.y + contentRect.yMax();
-    const float scrolled = viewRect.yMax() - contentTop;  // > 0 when scrolled down
+    const float scrolled = contentTop - viewRect.yMax();
     // One extra row above and below, so a row never pops in at the edge.
     int first = static_cast<int>(std::floor((scrolled - paddingTop) / stride)) - 1;
     first = std::clamp(first, 0, std::max(0, totalCount - 1));
@@ -121,8 +128,9 @@ void RecyclingList::UpdateCells(bool forceFill) {
     // Return cells that left the range.
     for (Cell& c : cells_)
         if (c.index < first || c.index > last || !c.object) ReturnCell(c);
-    cells_.erase(std::remove_if(cells_.begin(), cells_.end(), [](const Cell& c) { return !c.object; }),
-                 cells_.end());
+    cells_.erase(
+        std::remove_if(cells_.begin(), cells_.end(), [](const Cell& c) { return !c.object; }),
+        cells_.end());
     for (int i = first; i <= last; ++i) {
         if (CellAt(i)) {
             if (forceFill) Provide(*CellAt(i), i);
@@ -137,6 +145,8 @@ void RecyclingList::UpdateCells(bool forceFill) {
     first_ = first;
 }
 
-void RecyclingList::LateUpdate() { UpdateCells(false); }
+void RecyclingList::LateUpdate() {
+    UpdateCells(false);
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ class ScrollRect;
 
 // Where the cells of a recycling list come from and where they go back to.
 class IListCellSource {
-public:
+  public:
     virtual ~IListCellSource() = default;
     virtual GameObject* GetObject(int index) = 0;
     virtual void ReturnObject(GameObject& cell) = 0;
@@ -24,7 +24,7 @@ public:
 
 // Fills a cell with the data of one row.
 class IListDataSource {
-public:
+  public:
     virtual ~IListDataSource() = default;
     virtual void ProvideData(GameObject& cell, int index) = 0;
 };
@@ -37,7 +37,7 @@ public:
 // Without a cell source it instantiates `cellTemplate` (a template resource
 // path) or `cellLayout` (the same, inline) and pools returned cells itself.
 class RecyclingList final : public Component, public IListCellSource {
-public:
+  public:
     int totalCount = 0;
     float cellHeight = 100;  // 0: the height of the first cell made
     float spacing = 0;
@@ -65,10 +65,10 @@ public:
     GameObject* GetObject(int index) override;
     void ReturnObject(GameObject& cell) override;
 
-protected:
+  protected:
     void LateUpdate() override;
 
-private:
+  private:
     struct Cell {
         int index;
         Ref<GameObject> object;

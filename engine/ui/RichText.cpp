@@ -18,9 +18,11 @@ std::optional<Color> NamedColor(std::string_view name) {
         Color color;
     };
     static const Named kNames[] = {
-        {"white", {1, 1, 1, 1}},  {"black", {0, 0, 0, 1}},      {"red", {1, 0, 0, 1}},
-        {"green", {0, 1, 0, 1}},  {"blue", {0, 0, 1, 1}},       {"yellow", {1, 0.92f, 0.016f, 1}},
-        {"orange", {1, 0.5f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},
+        {"red", {1, 0, 0, 1}},           {"green", {0, 1, 0, 1}},
+        {"blue", {0, 0, 1, 1}},          {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"orange", {1, 0.5f, 0, 1}},     {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}},
     };
     for (const auto& n : kNames)
         if (n.name == name) return n.color;
@@ -33,7 +35,7 @@ struct Style {
 };
 
 class Parser {
-public:
+  public:
     explicit Parser(RichText& out) : out_(out) {}
 
     void Text(std::string_view s) {
@@ -60,7 +62,7 @@ public:
             std::string_view value = tag.substr(6);
             if (value.size() >= 2 && (value.front() == '"' || value.front() == '\''))
                 value = value.substr(1, value.size() - 2);
-            auto c = value.empty() ? std::nullopt
+            auto c = value.empty()     ? std::nullopt
                      : value[0] == '#' ? ParseHexColor(value)
                                        : NamedColor(value);
             if (!c) return false;
@@ -72,7 +74,7 @@ public:
         return true;
     }
 
-private:
+  private:
     void OpenSpanIfStyleChanged() {
         if (!out_.spans.empty() && !styleChanged_) return;
         styleChanged_ = false;
@@ -82,7 +84,8 @@ private:
         span.bold = style_.bold > 0;
         if (!out_.spans.empty()) {
             TextSpan& last = out_.spans.back();
-            const bool same = last.bold == span.bold && last.color.has_value() == span.color.has_value() &&
+            const bool same = last.bold == span.bold &&
+                              last.color.has_value() == span.color.has_value() &&
                               (!span.color || *last.color == *span.color);
             if (same) return;
             if (last.begin == last.end) {
@@ -141,7 +144,8 @@ RichText RichText::Parse(std::string_view markup, bool richText) {
         rest.remove_prefix(open);
         const size_t close = rest.find('>');
         const size_t nextOpen = rest.find('<', 1);
-        if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close)) {
+        if (close == std::string_view::npos ||
+            (nextOpen != std::string_view::npos && nextOpen < close)) {
             parser.Text(rest.substr(0, 1));  // a lone '<'
             rest.remove_prefix(1);
             continue;

@@ -117,7 +117,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& e) {
     if (!content) return;
@@ -135,7 +137,8 @@ void ScrollRect::LateUpdate() {
     if (!c) return;
     const float dt = Runtime::Current().time().unscaledDeltaTime();
     const Vec2 offset = OutOfBounds({});
-    if (!dragging_ && dt > 0 && (offset.x != 0 || offset.y != 0 || velocity_.x != 0 || velocity_.y != 0)) {
+    if (!dragging_ && dt > 0 &&
+        (offset.x != 0 || offset.y != 0 || velocity_.x != 0 || velocity_.y != 0)) {
         Vec2 position = c->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             float& p = axis == 0 ? position.x : position.y;
@@ -187,6 +190,8 @@ void ScrollRect::SetNormalizedPosition(Vec2 n) {
     SetContentPosition(p);
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
+void ScrollRect::SetVerticalNormalizedPosition(float y) {
+    SetNormalizedPosition({normalizedPosition().x, y});
+}
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class ScrollRect final : public Component,
                          public IDragHandler,
                          public IEndDragHandler,
                          public IScrollHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     Ref<RectTransform> content;
@@ -47,10 +47,10 @@ public:
     void OnEndDrag(PointerEventData& e) override;
     void OnScroll(PointerEventData& e) override;
 
-protected:
+  protected:
     void LateUpdate() override;
 
-private:
+  private:
     RectTransform& ViewRect();
     bool LocalPoint(Vec2 screen, Vec2& local);
     Rect ContentBoundsInView();

@@ -34,7 +34,9 @@ void Selectable::LateUpdate() {
         g->tint = pressed_ ? pressedColor : normalColor;
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 void Button::Press() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;

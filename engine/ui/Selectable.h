@@ -12,7 +12,7 @@ namespace engine {
 // CanvasGroup above says so), a target graphic tinted by state, and a hook that
 // tells when the widget is pressed and released (for press animations).
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;
     bool colorTint = true;
@@ -28,18 +28,18 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
 
-protected:
+  protected:
     void Awake() override;
     void LateUpdate() override;
 
-private:
+  private:
     bool pressed_ = false;
 };
 
 // A click target: onClick runs when a press and its release both land on it
 // while it is interactable.
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Event<> onClick;
 
     void OnPointerClick(PointerEventData& e) override;

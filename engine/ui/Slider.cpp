@@ -13,15 +13,21 @@ void Slider::Awake() {
     Set(value_, false);
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 float Slider::normalizedValue() const {
     if (maxValue == minValue) return 0;
     return std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(minValue + (maxValue - minValue) * n); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(minValue + (maxValue - minValue) * n);
+}
 
 void Slider::Set(float v, bool notify) {
     v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
@@ -34,8 +40,10 @@ void Slider::Set(float v, bool notify) {
 
 void Slider::UpdateVisuals() {
     const float n = normalizedValue();
-    const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
-    const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    const bool vertical =
+        direction == Direction::BottomToTop || direction == Direction::TopToBottom;
+    const bool reversed =
+        direction == Direction::RightToLeft || direction == Direction::TopToBottom;
     const int axis = vertical ? 1 : 0;
     auto set = [&](Vec2& v, float f) { (axis == 0 ? v.x : v.y) = f; };
     if (RectTransform* fill = fillRect.get()) {
@@ -63,7 +71,8 @@ void Slider::SetFromPointer(Vec2 screen) {
     if (!canvas) return;
     const Vec3 local = area->transform().InverseTransformPoint(canvas->ScreenToWorld(screen));
     const Rect r = area->rect();
-    const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
+    const bool vertical =
+        direction == Direction::BottomToTop || direction == Direction::TopToBottom;
     float n = vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0)
                        : (r.width > 0 ? (local.x - r.x) / r.width : 0);
     n = std::clamp(n, 0.0f, 1.0f);

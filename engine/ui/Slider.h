@@ -9,7 +9,7 @@ namespace engine {
 // Both are placed within their parents' rectangles, as in common UI layouts
 // ("Fill Area/Fill", "Handle Slide Area/Handle").
 class Slider final : public Selectable, public IDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Ref<RectTransform> fillRect;
@@ -29,11 +29,11 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
 
-protected:
+  protected:
     void Awake() override;
     void LateUpdate() override;
 
-private:
+  private:
     void Set(float v, bool notify);
     void UpdateVisuals();
     void SetFromPointer(Vec2 screen);

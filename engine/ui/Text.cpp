@@ -19,10 +19,16 @@ const Font& FallbackFont() {
 
 }  // namespace
 
-Text::Text() { raycastTarget = false; }
+Text::Text() {
+    raycastTarget = false;
+}
 
-void Text::SetDefaultFont(std::shared_ptr<Font> font) { DefaultFontSlot() = std::move(font); }
-std::shared_ptr<Font> Text::DefaultFont() { return DefaultFontSlot(); }
+void Text::SetDefaultFont(std::shared_ptr<Font> font) {
+    DefaultFontSlot() = std::move(font);
+}
+std::shared_ptr<Font> Text::DefaultFont() {
+    return DefaultFontSlot();
+}
 
 void Text::SetText(std::string_view text) {
     if (text == text_) return;
@@ -74,7 +80,9 @@ float Text::preferredWidth() {
     return layout_.width;
 }
 
-float Text::preferredHeight() { return layout().height; }
+float Text::preferredHeight() {
+    return layout().height;
+}
 
 void Text::Populate(GraphicDrawContext& c) {
     const TextLayoutResult& l = layout();
@@ -86,9 +94,12 @@ void Text::Populate(GraphicDrawContext& c) {
     if (row == 1) top = r.center().y + l.height * 0.5f;
     if (row == 2) top = r.yMin() + l.height;
 
-    const Color baseTop = gradient ? Color{gradientTop.r, gradientTop.g, gradientTop.b, gradientTop.a * color.a} : color;
-    const Color baseBottom =
-        gradient ? Color{gradientBottom.r, gradientBottom.g, gradientBottom.b, gradientBottom.a * color.a} : color;
+    const Color baseTop =
+        gradient ? Color{gradientTop.r, gradientTop.g, gradientTop.b, gradientTop.a * color.a}
+                 : color;
+    const Color baseBottom = gradient ? Color{gradientBottom.r, gradientBottom.g, gradientBottom.b,
+                                              gradientBottom.a * color.a}
+                                      : color;
     const FontId fontId = EffectiveFont().id();
     for (size_t li = 0; li < l.lines.size(); ++li) {
         const TextLine& line = l.lines[li];
@@ -106,7 +117,8 @@ void Text::Populate(GraphicDrawContext& c) {
             d.ascent = l.ascent;
             d.bold = run.bold;
             if (run.color) {
-                d.top = d.bottom = {run.color->r, run.color->g, run.color->b, run.color->a * color.a};
+                d.top =
+                    d.bottom = {run.color->r, run.color->g, run.color->b, run.color->a * color.a};
             } else {
                 d.top = baseTop;
                 d.bottom = baseBottom;

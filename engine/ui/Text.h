@@ -12,9 +12,15 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // UTF-8 text in one font, laid out in its rectangle: size, colour, alignment,
@@ -22,7 +28,7 @@ enum class TextAnchor {
 // vertical two-colour gradient that replaces the plain colour (tag colours still
 // win; alpha still follows `color.a`, so fades work on gradient texts too).
 class Text final : public Graphic {
-public:
+  public:
     enum class Overflow { Wrap, Overflow };
 
     Text();
@@ -40,7 +46,9 @@ public:
     bool gradient = false;
     Color gradientTop{1, 1, 1, 1};
     Color gradientBottom{1, 1, 1, 1};
-    void SetGradient(Color top, Color bottom) { gradient = true, gradientTop = top, gradientBottom = bottom; }
+    void SetGradient(Color top, Color bottom) {
+        gradient = true, gradientTop = top, gradientBottom = bottom;
+    }
 
     // Size the text wants: the widest line without wrapping, and the height at
     // the current width.
@@ -57,7 +65,7 @@ public:
     static void SetDefaultFont(std::shared_ptr<Font> font);
     static std::shared_ptr<Font> DefaultFont();
 
-private:
+  private:
     const Font& EffectiveFont();
     void EnsureLayout(float wrapWidth);
 

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 class Measurer {
-public:
+  public:
     Measurer(const RichText& t, const Font& f, float size, FontMetrics& m)
         : text_(t), font_(f), size_(size), metrics_(m) {}
 
@@ -18,19 +18,23 @@ public:
         float w = 0;
         for (const TextSpan& s : text_.spans) {
             const size_t a = std::max(begin, s.begin), b = std::min(end, s.end);
-            if (a < b) w += metrics_.Width(font_, size_, s.bold, std::string_view(text_.plain).substr(a, b - a));
+            if (a < b)
+                w += metrics_.Width(font_, size_, s.bold,
+                                    std::string_view(text_.plain).substr(a, b - a));
         }
         return w;
     }
 
-private:
+  private:
     const RichText& text_;
     const Font& font_;
     float size_;
     FontMetrics& metrics_;
 };
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Byte ranges of the lines of one paragraph (no "\n" inside).
 void BreakParagraph(const std::string& s, size_t begin, size_t end, float wrap, const Measurer& m,
@@ -40,7 +44,7 @@ void BreakParagraph(const std::string& s, size_t begin, size_t end, float wrap, 
         return;
     }
     size_t lineBegin = begin, lineEnd = begin;  // lineEnd: after the last word's letters
-    float pen = 0;                                // width up to the end of trailing spaces
+    float pen = 0;                              // width up to the end of trailing spaces
     size_t i = begin;
     while (i < end) {
         size_t wordEnd = i;

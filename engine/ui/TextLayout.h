@@ -30,8 +30,8 @@ struct TextLayoutResult {
     std::vector<TextLine> lines;
     float lineHeight = 0;  // distance between lines, spacing included
     float ascent = 0;
-    float width = 0;       // widest line
-    float height = 0;      // lines * lineHeight
+    float width = 0;   // widest line
+    float height = 0;  // lines * lineHeight
 
     // Fills this result (reusing its storage). wrapWidth <= 0 means no wrapping.
     void Layout(const RichText& text, const Font& font, float pixelSize, float lineSpacing,

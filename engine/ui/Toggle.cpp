@@ -11,8 +11,12 @@ void Toggle::Awake() {
     Apply(isOn_, false);
 }
 
-void Toggle::SetIsOn(bool on) { Apply(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Apply(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Apply(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Apply(on, false);
+}
 
 void Toggle::SetGroup(ToggleGroup* group) {
     if (auto* old = group_.get()) old->Unregister(*this);

@@ -11,7 +11,7 @@ class ToggleGroup;
 // An on / off switch. Its check graphic is shown (tint alpha 1) when on and
 // hidden when off. In a group, turning one on turns the others off.
 class Toggle final : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Ref<Graphic> graphic;
     Event<bool> onValueChanged;
 
@@ -23,19 +23,19 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
 
-protected:
+  protected:
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Apply(bool on, bool notify);
     bool isOn_ = false;
     Ref<ToggleGroup> group_;
 };
 
 class ToggleGroup final : public Component {
-public:
+  public:
     bool allowSwitchOff = false;
     // Called by toggles; keeps at most one on.
     void NotifyOn(Toggle& toggle);
@@ -43,7 +43,7 @@ public:
     void Register(Toggle& t);
     void Unregister(Toggle& t);
 
-private:
+  private:
     std::vector<Ref<Toggle>> toggles_;
 };
 

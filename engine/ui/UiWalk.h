@@ -27,6 +27,8 @@ GameObject* FindHandlerUpwards(GameObject* object) {
 }
 
 // Whether an object takes part in drawing and raycasts this frame.
-inline bool IsShown(const GameObject& o) { return o.activeSelf() && !o.isDestroyPending(); }
+inline bool IsShown(const GameObject& o) {
+    return o.activeSelf() && !o.isDestroyPending();
+}
 
 }  // namespace engine

@@ -8,12 +8,12 @@ namespace engine {
 // Reads code points from UTF-8; malformed bytes come out as U+FFFD one at a time,
 // so broken text from outside never stalls or overruns a loop.
 class Utf8Reader {
-public:
+  public:
     explicit Utf8Reader(std::string_view text) : text_(text) {}
     bool Next(char32_t& codePoint);
     size_t position() const { return pos_; }
 
-private:
+  private:
     std::string_view text_;
     size_t pos_ = 0;
 };

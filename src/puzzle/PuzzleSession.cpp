@@ -1,5 +1,6 @@
 #include "puzzle/PuzzleSession.h"
 
+#include <cstdint>
 #include <memory>
 #include <random>
 
@@ -8,16 +9,10 @@
 #include "puzzle/GameScript.h"
 #include "puzzle/InGameResources.h"
 #include "puzzle/PuzzleScale.h"
+#include "puzzle/generator/RandomSource.h"
 #include "ui/Image.h"
 
 namespace qx {
-
-namespace {
-
-constexpr float kShiftedSlotsRatio = 5.5f;
-constexpr float kSlotShift = 20;
-
-}  // namespace
 
 void PuzzleSession::Awake() {
     if (InGameResources::dic_blockColor_default.empty()) InGameResources::InitDefaultResource();
@@ -48,12 +43,10 @@ void PuzzleSession::Awake() {
     services.randomRange = [rng](int min, int max) {
         return std::uniform_int_distribution<int>(min, max)(*rng);
     };
+    if (launch.randomSeed != 0)
+        services.generatorRandom =
+            std::make_shared<SeededRandomSource>(static_cast<std::uint64_t>(launch.randomSeed));
     game->Configure(std::move(services));
-    if (ratio == kShiftedSlotsRatio) {
-        // On the narrowest screens the outer slots move in to stay clear of the edges.
-        game->blockInitPos[0].x += kSlotShift;
-        game->blockInitPos[2].x -= kSlotShift;
-    }
 }
 
 }  // namespace qx

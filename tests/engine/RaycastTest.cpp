@@ -16,7 +16,7 @@ namespace {
 
 // Two overlapping buttons and a guard that can be shown over both.
 class RaycastTest : public UiFixture {
-protected:
+  protected:
     RaycastTest() : UiFixture(540, 960) {
         back = MakeButton("Back", {500, 500}, {400, 400});
         front = MakeButton("Front", {600, 600}, {400, 400});

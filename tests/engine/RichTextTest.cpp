@@ -14,17 +14,19 @@ namespace {
 std::string Describe(const RichText& r) {
     std::string out;
     for (const TextSpan& s : r.spans) {
-        if (!out.empty()) out += " ";
-        out += "[" + r.plain.substr(s.begin, s.end - s.begin);
+        if (!out.empty()) out += ' ';
+        out += '[';
+        out.append(r.plain, s.begin, s.end - s.begin);
         if (s.color) {
             char hex[10];
             auto byte = [](float v) { return static_cast<int>(v * 255 + 0.5f); };
-            std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", byte(s.color->r), byte(s.color->g), byte(s.color->b),
-                          byte(s.color->a));
-            out += std::string("|#") + hex;
+            std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", byte(s.color->r), byte(s.color->g),
+                          byte(s.color->b), byte(s.color->a));
+            out += "|#";
+            out += hex;
         }
         if (s.bold) out += "|b";
-        out += "]";
+        out += ']';
     }
     return out;
 }
@@ -36,13 +38,15 @@ TEST(RichTextTest, ParsesTheTagsTheGameTextsCarry) {
         const char* spans;
     } cases[] = {
         {"코인이 부족합니다", "코인이 부족합니다", "[코인이 부족합니다]"},
-        {"<#E57B77>코인이 부족합니다</color>", "코인이 부족합니다", "[코인이 부족합니다|#E57B77FF]"},
+        {"<#E57B77>코인이 부족합니다</color>", "코인이 부족합니다",
+         "[코인이 부족합니다|#E57B77FF]"},
         {"a<#FF000080>b</color>c", "abc", "[a] [b|#FF000080] [c]"},
         {"<b>굵게</b> 보통", "굵게 보통", "[굵게|b] [ 보통]"},
         {"<#00FF00>초<b>록</b></color>", "초록", "[초|#00FF00FF] [록|#00FF00FF|b]"},
         {"<color=#0000FF>파랑</color>", "파랑", "[파랑|#0000FFFF]"},
         // Nested colours return to the outer one.
-        {"<#FF0000>a<#00FF00>b</color>c</color>", "abc", "[a|#FF0000FF] [b|#00FF00FF] [c|#FF0000FF]"},
+        {"<#FF0000>a<#00FF00>b</color>c</color>", "abc",
+         "[a|#FF0000FF] [b|#00FF00FF] [c|#FF0000FF]"},
         // Not understood: shown as written.
         {"1 < 2 > 0", "1 < 2 > 0", "[1 < 2 > 0]"},
         {"<#XYZ>x</color>", "<#XYZ>x</color>", "[<#XYZ>x</color>]"},

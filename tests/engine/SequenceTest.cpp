@@ -12,10 +12,12 @@ using namespace engine;
 namespace {
 
 class SequenceTest : public ::testing::Test {
-protected:
+  protected:
     // Records "name@frame" when a callback runs.
     std::function<void()> Mark(const std::string& name) {
-        return [this, name] { marks.push_back(name + "@" + std::to_string(runtime.time().frameCount())); };
+        return [this, name] {
+            marks.push_back(name + "@" + std::to_string(runtime.time().frameCount()));
+        };
     }
     float ScaleX() const { return target->transform().localScale.x; }
 
@@ -126,7 +128,9 @@ TEST_F(SequenceTest, KillingASequenceStopsItsChildrenOrCompletesThem) {
 
     marks.clear();
     target->transform().localScale = {1, 1, 1};
-    auto second = Tweens::Sequence(target).Append(Tweens::Scale(*target, 2, 0.5f)).Append(Tweens::Scale(*target, 3, 0.5f))
+    auto second = Tweens::Sequence(target)
+                      .Append(Tweens::Scale(*target, 2, 0.5f))
+                      .Append(Tweens::Scale(*target, 3, 0.5f))
                       .AppendCallback(Mark("end"));
     runtime.StepFrames(10);
     second.Complete();

@@ -13,7 +13,7 @@ namespace {
 
 // Every character 10 pixels wide, lines 20 apart: widths are easy to count.
 class FixedMetrics final : public FontMetrics {
-public:
+  public:
     float Width(const Font&, float, bool, std::string_view utf8) override {
         size_t n = 0;
         for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
@@ -51,7 +51,8 @@ TEST(TextLayoutTest, BreaksLinesAtWordsThenCharacters) {
         {"<#FF0000>빨강</color> 파랑", 45, {"빨강", "파랑"}},
         {"", 100, {""}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Lines(c.markup, c.wrap), c.lines) << c.markup << " @" << c.wrap;
+    for (const auto& c : cases)
+        EXPECT_EQ(Lines(c.markup, c.wrap), c.lines) << c.markup << " @" << c.wrap;
 }
 
 TEST(TextLayoutTest, RunsSplitAtStylesAndSitSideBySide) {

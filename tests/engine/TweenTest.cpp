@@ -7,8 +7,8 @@
 #include "core/GameObject.h"
 #include "core/Runtime.h"
 #include "routine/Waits.h"
-#include "tween/Tweens.h"
 #include "tween/TweenManager.h"
+#include "tween/Tweens.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 
@@ -19,7 +19,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     Runtime runtime;
     GameObject* target = GameObject::Create("Target");
     float ScaleX() const { return target->transform().localScale.x; }
@@ -39,12 +39,14 @@ TEST(EaseTest, CurvesHaveTheirShape) {
         Ease ease;
         float t, value;
     } cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},   {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InCubic, 0.5f, 0.125f},  {Ease::OutCubic, 0.5f, 0.875f},   {Ease::InOutQuad, 0.5f, 0.5f},
-        {Ease::InQuart, 0.5f, 0.0625f}, {Ease::OutSine, 0.5f, 0.70711f},  {Ease::InOutCubic, 0.25f, 0.0625f},
-        {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::Linear, 0.25f, 0.25f},       {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InOutQuad, 0.5f, 0.5f},
+        {Ease::InQuart, 0.5f, 0.0625f},     {Ease::OutSine, 0.5f, 0.70711f},
+        {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::OutBounce, 0.5f, 0.765625f},
     };
-    for (const auto& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.value, 1e-4f) << static_cast<int>(c.ease);
+    for (const auto& c : cases)
+        EXPECT_NEAR(Evaluate(c.ease, c.t), c.value, 1e-4f) << static_cast<int>(c.ease);
     // Back overshoots past the end, elastic swings past it.
     EXPECT_GT(Evaluate(Ease::OutBack, 0.6f), 1.0f);
     EXPECT_LT(Evaluate(Ease::InBack, 0.2f), 0.0f);
@@ -65,7 +67,8 @@ TEST_F(TweenTest, ReachesItsEndOnTheFrameItsDurationIsUp) {
 }
 
 TEST_F(TweenTest, EndValuesAreExactWhateverTheEase) {
-    for (Ease e : {Ease::Linear, Ease::InOutSine, Ease::OutBack, Ease::InOutElastic, Ease::OutBounce}) {
+    for (Ease e :
+         {Ease::Linear, Ease::InOutSine, Ease::OutBack, Ease::InOutElastic, Ease::OutBounce}) {
         target->transform().localPosition = {0, 0, 0};
         Tweens::LocalMove(*target, {100, -40, 1}, 0.3f).SetEase(e);
         runtime.StepFrames(19);
@@ -78,7 +81,8 @@ TEST_F(TweenTest, DelayAndCallbacksComeInOrder) {
     Tweens::Scale(*target, 2, 0.1f)
         .SetDelay(0.5f)
         .OnStart([&] { events.push_back("start@" + std::to_string(runtime.time().frameCount())); })
-        .OnComplete([&] { events.push_back("complete@" + std::to_string(runtime.time().frameCount())); });
+        .OnComplete(
+            [&] { events.push_back("complete@" + std::to_string(runtime.time().frameCount())); });
     runtime.StepFrames(29);
     EXPECT_TRUE(events.empty());
     EXPECT_FLOAT_EQ(ScaleX(), 1);
@@ -113,7 +117,10 @@ TEST_F(TweenTest, LoopsRestartYoyoAndRunForever) {
 
 TEST_F(TweenTest, KillStopsWhereItIsOrJumpsToTheEnd) {
     int completes = 0, kills = 0;
-    auto t = Tweens::Scale(*target, 3, 1).SetEase(Ease::Linear).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
+    auto t = Tweens::Scale(*target, 3, 1)
+                 .SetEase(Ease::Linear)
+                 .OnComplete([&] { ++completes; })
+                 .OnKill([&] { ++kills; });
     runtime.StepFrames(30);
     t.Kill(false);
     const float stoppedAt = ScaleX();
@@ -149,7 +156,9 @@ TEST_F(TweenTest, PunchAndShakeReturnToRest) {
     target->transform().localScale = {3, 3, 1};
     target->transform().localPosition = {5, 7, 0};
     float peak = 0;
-    Tweens::PunchScale(*target, {0.2f, 0.2f, 1}, 0.3f, 1, 1).OnUpdate([&] { peak = std::max(peak, ScaleX()); });
+    Tweens::PunchScale(*target, {0.2f, 0.2f, 1}, 0.3f, 1, 1).OnUpdate([&] {
+        peak = std::max(peak, ScaleX());
+    });
     float farthest = 0;
     Tweens::ShakePosition(*target, 0.15f, {50, 25, 0}, 100, 90, true).OnUpdate([&] {
         const Vec3 p = target->transform().localPosition;
@@ -165,7 +174,9 @@ TEST_F(TweenTest, PunchAndShakeReturnToRest) {
 
 TEST_F(TweenTest, PathsPassThroughEveryWaypoint) {
     std::vector<Vec3> seen;
-    Tweens::Path(*target, {{100, 0, 0}, {100, 100, 0}}, 2).OnUpdate([&] { seen.push_back(target->transform().position()); });
+    Tweens::Path(*target, {{100, 0, 0}, {100, 100, 0}}, 2).OnUpdate([&] {
+        seen.push_back(target->transform().position());
+    });
     runtime.StepFrames(60);  // half the length: the corner
     EXPECT_NEAR(target->transform().position().x, 100, 0.01f);
     EXPECT_NEAR(target->transform().position().y, 0, 0.01f);

@@ -43,7 +43,7 @@ TEST_P(PuzzleDragTest, DraggedPieceIsDroppedClearsItsLineAndScores) {
     qx::EventHandler::Get().playSFX.Subscribe(
         nullptr, [&](qx::SFX s) { sfxPut += static_cast<int>(s) == BlockBehavior::kSfxPutBlock; });
 
-    HoldOver(*piece, row + shape[0] / 5, col + shape[0] % 5);
+    HoldAnchored(*piece, row, col);
     // Held over the board: every piece cell hovers its own cell, the drop
     // would clear the bottom row, and that row shows the clear preview.
     EXPECT_EQ(piece->state, 1);
@@ -112,7 +112,7 @@ TEST_F(PuzzleSceneTest, DragIsIgnoredAfterTheLevelIsCleared) {
     Load(1080, 1920, launch);
     BlockBehavior* first = Slot(0);
     ASSERT_NE(first, nullptr);
-    HoldOver(*first, 0, 0);
+    HoldAnchored(*first, 0, 0);
     Release();
     Steps(5);
     ASSERT_TRUE(game->fin);
@@ -128,7 +128,7 @@ TEST_F(PuzzleSceneTest, DragIsIgnoredAfterTheLevelIsCleared) {
     BlockBehavior* next = Slot(1);
     ASSERT_NE(next, nullptr);
     const engine::Vec3 rest = next->transform().position();
-    HoldOver(*next, 4, 4);
+    HoldAnchored(*next, 2, 2);
     EXPECT_EQ(next->transform().position(), rest);
     EXPECT_FALSE(next->picked);
     Release();
@@ -170,7 +170,7 @@ TEST_F(PuzzleSceneTest, ReleaseOverAnInterfaceElementSendsThePieceBack) {
     Load(1080, 1920, Ranking());
     BlockBehavior* piece = Slot(2);
     ASSERT_NE(piece, nullptr);
-    HoldOver(*piece, 3, 3);
+    HoldAnchored(*piece, 2, 2);
     ASSERT_TRUE(board->CanPlaceBlockOnMap());
     runtime.scene().Find("Canvas/Panel_end")->SetActive(true);
     Release();

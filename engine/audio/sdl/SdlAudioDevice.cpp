@@ -12,8 +12,12 @@ namespace engine {
 namespace {
 constexpr int kChannels = 32;
 // A voice id packs the channel and that channel's play count.
-VoiceId MakeVoice(int channel, int generation) { return ((generation & 0xFFFFF) << 8 | channel) + 1; }
-int Volume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+VoiceId MakeVoice(int channel, int generation) {
+    return ((generation & 0xFFFFF) << 8 | channel) + 1;
+}
+int Volume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
@@ -76,6 +80,8 @@ bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
     return c >= 0 && Mix_Playing(c) != 0;
 }
 
-void SdlAudioDevice::StopAll() { Mix_HaltChannel(-1); }
+void SdlAudioDevice::StopAll() {
+    Mix_HaltChannel(-1);
+}
 
 }  // namespace engine

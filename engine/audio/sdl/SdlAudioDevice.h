@@ -14,7 +14,7 @@ namespace engine {
 // first play and kept. Open() answers null when there is no audio device, and
 // the caller keeps the silent one.
 class SdlAudioDevice final : public AudioDevice {
-public:
+  public:
     static std::shared_ptr<SdlAudioDevice> Open();
     ~SdlAudioDevice() override;
 
@@ -26,7 +26,7 @@ public:
 
     SdlAudioDevice() = default;
 
-private:
+  private:
     int ChannelOf(VoiceId voice) const;
     std::unordered_map<AudioClipId, Mix_Chunk*> chunks_;
     std::vector<int> generation_;  // per channel, so an old voice id cannot stop a newer sound

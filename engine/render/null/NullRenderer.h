@@ -9,7 +9,7 @@ namespace engine {
 
 // Draws nothing; remembers what it was given, for tests that need no pixels.
 class NullRenderer final : public RenderBackend {
-public:
+  public:
     void Render(const DrawList& list) override;
 
     long long framesRendered() const { return frames_; }
@@ -17,7 +17,7 @@ public:
     size_t textCount() const { return last_.texts.size(); }
     const DrawList& last() const { return last_; }
 
-private:
+  private:
     DrawList last_;
     long long frames_ = 0;
 };

@@ -17,12 +17,15 @@ std::uint64_t Hash(std::string_view s, FontId font, int size, bool bold) {
 }
 
 // Sizes are measured at a whole number of pixels and scaled to the asked size.
-int WholeSize(float pixelSize) { return std::max(1, static_cast<int>(std::lround(pixelSize))); }
+int WholeSize(float pixelSize) {
+    return std::max(1, static_cast<int>(std::lround(pixelSize)));
+}
 
 }  // namespace
 
 SdlFontCache::SdlFontCache() {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Error(std::string("TTF_Init failed: ") + TTF_GetError());
+    if (TTF_WasInit() == 0 && TTF_Init() != 0)
+        Log::Error(std::string("TTF_Init failed: ") + TTF_GetError());
 }
 
 SdlFontCache::~SdlFontCache() {
@@ -45,8 +48,8 @@ TTF_Font* SdlFontCache::Face(const Font& font, int pixelSize, bool bold) {
     return face;
 }
 
-SdlFontCache::TextTexture SdlFontCache::Text(SDL_Renderer* renderer, const Font& font, int size, bool bold,
-                                             std::string_view utf8) {
+SdlFontCache::TextTexture SdlFontCache::Text(SDL_Renderer* renderer, const Font& font, int size,
+                                             bool bold, std::string_view utf8) {
     if (utf8.empty()) return {};
     const std::uint64_t h = Hash(utf8, font.id(), size, bold);
     auto range = texts_.equal_range(h);
@@ -64,7 +67,8 @@ SdlFontCache::TextTexture SdlFontCache::Text(SDL_Renderer* renderer, const Font&
             entry.texture.texture = SDL_CreateTextureFromSurface(renderer, s);
             entry.texture.width = s->w;
             entry.texture.height = s->h;
-            if (entry.texture.texture) SDL_SetTextureBlendMode(entry.texture.texture, SDL_BLENDMODE_BLEND);
+            if (entry.texture.texture)
+                SDL_SetTextureBlendMode(entry.texture.texture, SDL_BLENDMODE_BLEND);
             SDL_FreeSurface(s);
         }
     }
@@ -101,7 +105,8 @@ LineMetrics SdlFontMetrics::Line(const Font& font, float pixelSize, bool bold) {
     TTF_Font* face = cache_.Face(font, size, bold);
     if (!face) return EstimatedFontMetrics().Line(font, pixelSize, bold);
     const float k = pixelSize / static_cast<float>(size);
-    return {static_cast<float>(TTF_FontAscent(face)) * k, static_cast<float>(-TTF_FontDescent(face)) * k,
+    return {static_cast<float>(TTF_FontAscent(face)) * k,
+            static_cast<float>(-TTF_FontDescent(face)) * k,
             static_cast<float>(TTF_FontLineSkip(face)) * k};
 }
 

@@ -18,7 +18,7 @@ namespace engine {
 // (face, text) for one SDL renderer. Text textures unused for a while are freed;
 // a steady frame finds everything it draws here and allocates nothing.
 class SdlFontCache {
-public:
+  public:
     SdlFontCache();
     ~SdlFontCache();
     SdlFontCache(const SdlFontCache&) = delete;
@@ -32,12 +32,13 @@ public:
         int width = 0, height = 0;
     };
     // White text rendered for `renderer`; texture null for empty or unrenderable text.
-    TextTexture Text(SDL_Renderer* renderer, const Font& font, int pixelSize, bool bold, std::string_view utf8);
+    TextTexture Text(SDL_Renderer* renderer, const Font& font, int pixelSize, bool bold,
+                     std::string_view utf8);
 
     // Frees text textures not used in the last `frames` calls of EndFrame.
     void EndFrame(int keepFrames = 120);
 
-private:
+  private:
     struct TextEntry {
         std::string text;
         TextTexture texture;
@@ -53,12 +54,12 @@ private:
 
 // Measures with the real fonts, for layouts that match what the SDL backends draw.
 class SdlFontMetrics final : public FontMetrics {
-public:
+  public:
     explicit SdlFontMetrics(SdlFontCache& cache) : cache_(cache) {}
     float Width(const Font& font, float pixelSize, bool bold, std::string_view utf8) override;
     LineMetrics Line(const Font& font, float pixelSize, bool bold) override;
 
-private:
+  private:
     SdlFontCache& cache_;
     std::string scratch_;
 };

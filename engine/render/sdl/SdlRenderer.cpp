@@ -10,16 +10,20 @@ namespace engine {
 namespace {
 
 SDL_Color ToSdl(Color c) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    auto byte = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
 bool IsAxisAligned(const DrawQuad& q) {
-    return q.corner[0].y == q.corner[1].y && q.corner[2].y == q.corner[3].y && q.corner[0].x == q.corner[3].x &&
-           q.corner[1].x == q.corner[2].x;
+    return q.corner[0].y == q.corner[1].y && q.corner[2].y == q.corner[3].y &&
+           q.corner[0].x == q.corner[3].x && q.corner[1].x == q.corner[2].x;
 }
 
-float SnapToHalf(float v) { return std::round(v - 0.5f) + 0.5f; }
+float SnapToHalf(float v) {
+    return std::round(v - 0.5f) + 0.5f;
+}
 
 }  // namespace
 
@@ -28,7 +32,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     // SDL's software triangles leave a row of pixels out where two textured
     // quads meet on a whole-pixel edge; on half-pixel edges they close up.
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) snapToHalfPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        snapToHalfPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -41,8 +46,8 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id) {
     if (auto it = textures_.find(id); it != textures_.end()) return it->second;
     SDL_Texture* t = nullptr;
     if (auto texture = Texture::Find(id)) {
-        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
-                              texture->height());
+        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              texture->width(), texture->height());
         if (t) {
             SDL_UpdateTexture(t, nullptr, texture->pixels().data(), texture->width() * 4);
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -69,8 +74,9 @@ void SdlRenderer::DropUnusedTextures() {
 
 void SdlRenderer::Flush() {
     if (!indices_.empty())
-        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
+                           static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }
@@ -85,7 +91,8 @@ void SdlRenderer::SetClip(const DrawList& list, std::uint16_t clip) {
     }
     const ClipRect& c = list.clips[clip];
     const SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
-                     std::max(0, static_cast<int>(std::ceil(c.width))), std::max(0, static_cast<int>(std::ceil(c.height)))};
+                     std::max(0, static_cast<int>(std::ceil(c.width))),
+                     std::max(0, static_cast<int>(std::ceil(c.height)))};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -99,7 +106,9 @@ void SdlRenderer::DrawTextRun(const DrawList& list, const DrawText& t) {
     if (!tex.texture) return;
     const float k = static_cast<float>(size) / t.pixelSize;  // texture pixels per font pixel
     const float w = static_cast<float>(tex.width) / k, h = static_cast<float>(tex.height) / k;
-    auto map = [&](float u, float v) { return SDL_FPoint{t.a * u + t.c * v + t.tx, t.b * u + t.d * v + t.ty}; };
+    auto map = [&](float u, float v) {
+        return SDL_FPoint{t.a * u + t.c * v + t.tx, t.b * u + t.d * v + t.ty};
+    };
     if (batchTexture_ != tex.texture) Flush();
     batchTexture_ = tex.texture;
     const int base = static_cast<int>(vertices_.size());

@@ -17,7 +17,7 @@ namespace engine {
 // SDL_ttf, clip rectangles as the renderer's clip. Consecutive quads with the
 // same texture and clip go out in one call.
 class SdlRenderer final : public RenderBackend {
-public:
+  public:
     explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer() override;
 
@@ -25,7 +25,7 @@ public:
     SdlFontCache& fonts() { return fonts_; }
     SDL_Renderer* sdl() const { return renderer_; }
 
-private:
+  private:
     SDL_Texture* TextureFor(TextureId id);
     void Flush();
     void SetClip(const DrawList& list, std::uint16_t clip);

@@ -7,7 +7,8 @@
 namespace engine {
 
 std::unique_ptr<SdlSnapshot> SdlSnapshot::Create(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error(std::string("Cannot make a snapshot surface: ") + SDL_GetError());
         return nullptr;
@@ -41,8 +42,8 @@ void SdlSnapshot::Render(const DrawList& list) {
 
 bool SdlSnapshot::SavePng(const std::string& file) const {
     SDL_LockSurface(surface_);
-    const bool ok = WritePng(file, surface_->w, surface_->h, static_cast<const std::uint8_t*>(surface_->pixels),
-                             surface_->pitch);
+    const bool ok = WritePng(file, surface_->w, surface_->h,
+                             static_cast<const std::uint8_t*>(surface_->pixels), surface_->pitch);
     SDL_UnlockSurface(surface_);
     if (!ok) Log::Error("Cannot write " + file);
     return ok;
@@ -50,7 +51,8 @@ bool SdlSnapshot::SavePng(const std::string& file) const {
 
 SDL_Color SdlSnapshot::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
-    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) +
+                      static_cast<ptrdiff_t>(y) * surface_->pitch;
     const std::uint8_t* p = row + x * 4;
     return {p[0], p[1], p[2], p[3]};
 }

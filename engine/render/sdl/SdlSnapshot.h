@@ -13,7 +13,7 @@ namespace engine {
 // Draws frames with SDL's software renderer into an image in memory, which
 // SavePng writes out: pictures of headless runs, with the real fonts.
 class SdlSnapshot final : public RenderBackend {
-public:
+  public:
     static std::unique_ptr<SdlSnapshot> Create(int width, int height);
     ~SdlSnapshot() override;
 
@@ -22,7 +22,7 @@ public:
     // RGBA of one pixel (x right, y down), for tests.
     SDL_Color PixelAt(int x, int y) const;
 
-private:
+  private:
     SdlSnapshot(SDL_Surface* surface, SDL_Renderer* renderer);
     SDL_Surface* surface_;
     SDL_Renderer* sdl_;

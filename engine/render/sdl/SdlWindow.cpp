@@ -17,13 +17,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         Log::Error(std::string("SDL video init failed: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
@@ -58,7 +60,8 @@ void SdlWindow::UpdateScreenSize() {
 }
 
 SdlWindow::Vec2f SdlWindow::ToScreen(int x, int y) const {
-    return {static_cast<float>(x) * pixelsPerPoint_, static_cast<float>(heightPixels_) - static_cast<float>(y) * pixelsPerPoint_};
+    return {static_cast<float>(x) * pixelsPerPoint_,
+            static_cast<float>(heightPixels_) - static_cast<float>(y) * pixelsPerPoint_};
 }
 
 bool SdlWindow::PumpEvents() {
@@ -74,19 +77,26 @@ bool SdlWindow::PumpEvents() {
     bool open = true;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) input.QueuePause(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) input.QueuePause(false);
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: input.QueuePause(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: input.QueuePause(false); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                input.QueuePause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                input.QueuePause(false);
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 const Vec2f p = ToScreen(e.button.x, e.button.y);
-                input.QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? Input::PointerAction::Down : Input::PointerAction::Up,
+                input.QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? Input::PointerAction::Down
+                                                                 : Input::PointerAction::Up,
                                    0, {p.x, p.y});
                 break;
             }
@@ -99,7 +109,8 @@ bool SdlWindow::PumpEvents() {
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
                 const Vec2f p = ToScreen(mx, my);
-                input.QueueScroll({p.x, p.y}, {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+                input.QueueScroll({p.x, p.y},
+                                  {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
                 break;
             }
             case SDL_FINGERDOWN:
@@ -107,11 +118,13 @@ bool SdlWindow::PumpEvents() {
             case SDL_FINGERUP: {
                 int ww = 0, wh = 0;
                 SDL_GetWindowSize(window_, &ww, &wh);
-                const Vec2f p = ToScreen(static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh));
+                const Vec2f p = ToScreen(static_cast<int>(e.tfinger.x * ww),
+                                         static_cast<int>(e.tfinger.y * wh));
                 const auto action = e.type == SDL_FINGERDOWN ? Input::PointerAction::Down
                                     : e.type == SDL_FINGERUP ? Input::PointerAction::Up
                                                              : Input::PointerAction::Move;
-                input.QueuePointer(action, kFingerBase + static_cast<int>(e.tfinger.fingerId % 1000), {p.x, p.y});
+                input.QueuePointer(
+                    action, kFingerBase + static_cast<int>(e.tfinger.fingerId % 1000), {p.x, p.y});
                 break;
             }
             case SDL_KEYDOWN:
@@ -120,25 +133,35 @@ bool SdlWindow::PumpEvents() {
                 if (down && e.key.repeat && e.key.keysym.sym != SDLK_BACKSPACE) break;
                 switch (e.key.keysym.sym) {
                     case SDLK_ESCAPE:
-                    case SDLK_AC_BACK: input.QueueKey(KeyCode::Escape, down); break;
+                    case SDLK_AC_BACK:
+                        input.QueueKey(KeyCode::Escape, down);
+                        break;
                     case SDLK_RETURN:
-                    case SDLK_KP_ENTER: input.QueueKey(KeyCode::Return, down); break;
+                    case SDLK_KP_ENTER:
+                        input.QueueKey(KeyCode::Return, down);
+                        break;
                     case SDLK_BACKSPACE:
                         // Key repeat: each repeat is a fresh press.
                         if (down && e.key.repeat) input.QueueKey(KeyCode::Backspace, false);
                         input.QueueKey(KeyCode::Backspace, down);
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
                 break;
             }
-            case SDL_TEXTINPUT: input.QueueText(e.text.text); break;
-            default: break;
+            case SDL_TEXTINPUT:
+                input.QueueText(e.text.text);
+                break;
+            default:
+                break;
         }
     }
     return open;
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(sdl_); }
+void SdlWindow::Present() {
+    SDL_RenderPresent(sdl_);
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 // step with it, and its mouse, touch, keyboard, text and pause events fed into
 // the current runtime's input. The back key is Escape (and Android's back).
 class SdlWindow {
-public:
+  public:
     static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -24,7 +24,7 @@ public:
     void Present();
     SdlRenderer& renderer() { return *renderer_; }
 
-private:
+  private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
     void UpdateScreenSize();
     struct Vec2f {

@@ -28,12 +28,16 @@ std::string WithThousands(long long n) {
 }  // namespace
 
 void ShowcaseListSource::ProvideData(engine::GameObject& cell, int index) {
-    static const char* const kNames[] = {"하늘", "바다", "별빛", "구름", "노을", "새벽", "봄비", "단풍"};
+    static const char* const kNames[] = {"하늘", "바다", "별빛", "구름",
+                                         "노을", "새벽", "봄비", "단풍"};
     SetChildText(cell, "Badge/Text_rank", std::to_string(index + 1));
-    SetChildText(cell, "Text_name", std::string(kNames[index % 8]) + " " + std::to_string(index / 8 + 1));
-    SetChildText(cell, "Text_score", WithThousands(1000000 - static_cast<long long>(index) * 937) + "점");
+    SetChildText(cell, "Text_name",
+                 std::string(kNames[index % 8]) + " " + std::to_string(index / 8 + 1));
+    SetChildText(cell, "Text_score",
+                 WithThousands(1000000 - static_cast<long long>(index) * 937) + "점");
     // Alternate row shades, gold, silver and bronze for the top three.
-    static const engine::Color kMedals[] = {{1, 0.8f, 0.25f, 1}, {0.78f, 0.8f, 0.86f, 1}, {0.85f, 0.55f, 0.35f, 1}};
+    static const engine::Color kMedals[] = {
+        {1, 0.8f, 0.25f, 1}, {0.78f, 0.8f, 0.86f, 1}, {0.85f, 0.55f, 0.35f, 1}};
     if (engine::GameObject* badge = cell.Find("Badge"))
         if (auto* image = badge->GetComponent<engine::Image>())
             image->color = index < 3 ? kMedals[index] : engine::Color{0.36f, 0.42f, 0.62f, 1};

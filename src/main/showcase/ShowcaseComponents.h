@@ -11,16 +11,16 @@ namespace qx {
 
 // Rows of the showcase's long list: a rank, a name and a score per row.
 class ShowcaseListSource final : public engine::Component, public engine::IListDataSource {
-public:
+  public:
     void ProvideData(engine::GameObject& cell, int index) override;
 };
 
 // Counts the clicks of the button it sits on into its "Text_count" child.
 class ShowcaseTapCounter final : public engine::Component {
-public:
+  public:
     int count = 0;
 
-protected:
+  protected:
     void Awake() override;
 };
 

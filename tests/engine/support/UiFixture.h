@@ -17,7 +17,7 @@ namespace engine_test {
 // A runtime with a screen of the given size and a root canvas, plus helpers
 // to make UI objects and to press at canvas points.
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     explicit UiFixture(int width = 1080, int height = 1920) {
         engine::Screen::SetSize(width, height);
         canvasObject = engine::GameObject::Create("Canvas");
@@ -26,8 +26,8 @@ protected:
     ~UiFixture() override { engine::Resources::ResetForTest(); }
 
     // A child rect at a canvas-space centre with a size.
-    engine::GameObject* MakeRect(const std::string& name, engine::GameObject* parent, engine::Vec2 centre,
-                                 engine::Vec2 size) {
+    engine::GameObject* MakeRect(const std::string& name, engine::GameObject* parent,
+                                 engine::Vec2 centre, engine::Vec2 size) {
         engine::GameObject* o = engine::GameObject::Create(name, parent ? parent : canvasObject);
         auto& rt = engine::RectTransform::Ensure(*o);
         rt.SetAnchors({0, 0}, {0, 0});
@@ -42,13 +42,16 @@ protected:
         return {canvasPoint.x * s, canvasPoint.y * s};
     }
     void Press(engine::Vec2 canvasPoint, int pointer = 0) {
-        engine::Input::Get().QueuePointer(engine::Input::PointerAction::Down, pointer, ToScreen(canvasPoint));
+        engine::Input::Get().QueuePointer(engine::Input::PointerAction::Down, pointer,
+                                          ToScreen(canvasPoint));
     }
     void Move(engine::Vec2 canvasPoint, int pointer = 0) {
-        engine::Input::Get().QueuePointer(engine::Input::PointerAction::Move, pointer, ToScreen(canvasPoint));
+        engine::Input::Get().QueuePointer(engine::Input::PointerAction::Move, pointer,
+                                          ToScreen(canvasPoint));
     }
     void Release(engine::Vec2 canvasPoint, int pointer = 0) {
-        engine::Input::Get().QueuePointer(engine::Input::PointerAction::Up, pointer, ToScreen(canvasPoint));
+        engine::Input::Get().QueuePointer(engine::Input::PointerAction::Up, pointer,
+                                          ToScreen(canvasPoint));
     }
     void Tap(engine::Vec2 canvasPoint) {
         Press(canvasPoint);

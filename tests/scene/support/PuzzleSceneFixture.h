@@ -100,6 +100,11 @@ class PuzzleSceneFixture {
         Pointer(engine::Input::PointerAction::Move, PointerFor(piece, row, col));
         Steps(3);  // the drag moves it; the trigger areas see it the frame after
     }
+    // The same with the piece's offset grid anchored at board cell (row, col).
+    void HoldAnchored(qx::BlockBehavior& piece, int row, int col) {
+        const int v = piece.blockShape[0];
+        HoldOver(piece, row + v / 5, col + v % 5);
+    }
     void Release() {
         Pointer(engine::Input::PointerAction::Up, engine::Input::mousePosition());
         Steps(1);
