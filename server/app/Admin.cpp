@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 // "--name value" pairs and flags after the command word.
 class Arguments {
-public:
+  public:
     explicit Arguments(const std::vector<std::string>& words) : words_(words) {}
 
     bool Flag(const std::string& name) const {
@@ -37,7 +37,7 @@ public:
         return value;
     }
 
-private:
+  private:
     std::vector<std::string> words_;
 };
 
@@ -115,9 +115,10 @@ int RunAdmin(const Options& options, std::ostream& out, std::ostream& err) {
     try {
         if (command == "check-content") {
             auto pack = content::LoadPack(words.size() > 2 ? words[2] : options.content);
-            out << "content version " << pack.contentVersion << " is sound: "
-                << pack.schedules.size() << " schedules, " << pack.places.size() << " places, "
-                << pack.puzzles.size() << " puzzles, " << pack.items.size() << " items\n";
+            out << "content version " << pack.contentVersion
+                << " is sound: " << pack.schedules.size() << " schedules, " << pack.places.size()
+                << " places, " << pack.puzzles.size() << " puzzles, " << pack.items.size()
+                << " items\n";
             return 0;
         }
         if (command == "import-content") {

@@ -64,7 +64,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
         const std::string& value = args[++i];
         if (isPort) {
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.port);
+            auto [end, ec] =
+                std::from_chars(value.data(), value.data() + value.size(), options.port);
             if (ec != std::errc() || end != value.data() + value.size() || options.port < 0 ||
                 options.port > 65535) {
                 error = "--port must be a number from 0 to 65535";

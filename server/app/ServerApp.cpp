@@ -14,7 +14,9 @@ namespace qxs::app {
 namespace {
 
 // One connection per worker thread of the HTTP server, so no request waits for another.
-int ConnectionCount() { return static_cast<int>(CPPHTTPLIB_THREAD_POOL_COUNT) + 1; }
+int ConnectionCount() {
+    return static_cast<int>(CPPHTTPLIB_THREAD_POOL_COUNT) + 1;
+}
 
 std::string NewSecret() {
     unsigned char key[32];
@@ -55,8 +57,7 @@ int RunServer(const Options& options) {
     http::ApiServer api;
     http::AddAllRoutes(api, *runtime.services);
     if (!options.staticFolder.empty() && !api.ServeFolder(options.staticFolder)) {
-        std::cerr << "qx-server: the static folder " << options.staticFolder
-                  << " does not exist\n";
+        std::cerr << "qx-server: the static folder " << options.staticFolder << " does not exist\n";
         return 2;
     }
     const int port = api.Bind(options.host, options.port);

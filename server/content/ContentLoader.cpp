@@ -15,7 +15,7 @@ namespace {
 
 // Reads the members of one entry and names the file and entry in every complaint.
 class Entry {
-public:
+  public:
     Entry(std::string file, std::string name, const json& value)
         : file_(std::move(file)), name_(std::move(name)), value_(value) {
         if (!value_.is_object()) Fail("must be an object");
@@ -34,8 +34,8 @@ public:
     int Int(const char* key, int min, int max) const {
         const json& v = Member(key);
         if (!v.is_number_integer() || v.get<int64_t>() < min || v.get<int64_t>() > max)
-            Fail(std::string("\"") + key + "\" must be a whole number from " +
-                 std::to_string(min) + " to " + std::to_string(max));
+            Fail(std::string("\"") + key + "\" must be a whole number from " + std::to_string(min) +
+                 " to " + std::to_string(max));
         return v.get<int>();
     }
 
@@ -77,14 +77,14 @@ public:
 
     const json& value() const { return value_; }
 
-private:
+  private:
     std::string file_;
     std::string name_;
     const json& value_;
 };
 
 class PackReader {
-public:
+  public:
     explicit PackReader(std::string folder) : folder_(std::move(folder)) {}
 
     json Read(const std::string& name) const {
@@ -113,11 +113,13 @@ public:
         return bytes.str();
     }
 
-private:
+  private:
     std::string folder_;
 };
 
-std::string Named(const char* kind, int number) { return std::string(kind) + " " + std::to_string(number); }
+std::string Named(const char* kind, int number) {
+    return std::string(kind) + " " + std::to_string(number);
+}
 
 void ReadPackInfo(const PackReader& reader, Pack& pack) {
     json root = reader.Read("pack.json");
@@ -143,9 +145,10 @@ void ReadFiles(const PackReader& reader, Pack& pack) {
         file.uploadNo = entry.Int("uploadNo", 1, 1000000);
         Entry named("files.json", Named("upload", file.uploadNo), value);
         const std::string name = named.Text("file");
-        const bool plain = name.find_first_not_of(
-                               "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-") ==
-                           std::string::npos;
+        const bool plain =
+            name.find_first_not_of(
+                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-") ==
+            std::string::npos;
         if (!plain || name[0] == '.') named.Fail("\"file\" must be a plain file name in files/");
         file.bytes = reader.ReadBytes(name);
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) {
@@ -205,7 +208,8 @@ void ReadItems(const PackReader& reader, Pack& pack) {
 }
 
 void RequireItem(const Pack& pack, const Entry& entry, int itemNo) {
-    if (!pack.FindItem(itemNo)) entry.Fail("item " + std::to_string(itemNo) + " is not in items.json");
+    if (!pack.FindItem(itemNo))
+        entry.Fail("item " + std::to_string(itemNo) + " is not in items.json");
 }
 
 void ReadPuzzles(const PackReader& reader, Pack& pack) {

@@ -17,7 +17,7 @@ using nlohmann::json;
 
 // A broken pack: the message names the file and the entry.
 class ContentError : public std::runtime_error {
-public:
+  public:
     explicit ContentError(const std::string& what) : std::runtime_error(what) {}
 };
 

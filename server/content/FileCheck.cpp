@@ -29,9 +29,8 @@ std::optional<std::vector<std::string>> ZipEntryNames(const std::string& bytes) 
     if (bytes.size() < kEndRecordSize) return std::nullopt;
     // The end record sits at the very end unless an archive comment (up to 64 KiB) follows.
     size_t end = std::string::npos;
-    const size_t lowest = bytes.size() > kEndRecordSize + 65535
-                              ? bytes.size() - kEndRecordSize - 65535
-                              : 0;
+    const size_t lowest =
+        bytes.size() > kEndRecordSize + 65535 ? bytes.size() - kEndRecordSize - 65535 : 0;
     for (size_t at = bytes.size() - kEndRecordSize + 1; at-- > lowest;) {
         if (Le(bytes, at, 4) == kEndOfDirectory) {
             end = at;
@@ -43,8 +42,7 @@ std::optional<std::vector<std::string>> ZipEntryNames(const std::string& bytes) 
     size_t at = Le(bytes, end + 16, 4);
     std::vector<std::string> names;
     for (uint32_t i = 0; i < count; ++i) {
-        if (at + kEntryHeaderSize > end || Le(bytes, at, 4) != kDirectoryEntry)
-            return std::nullopt;
+        if (at + kEntryHeaderSize > end || Le(bytes, at, 4) != kDirectoryEntry) return std::nullopt;
         const size_t nameLength = Le(bytes, at + 28, 2);
         const size_t extra = Le(bytes, at + 30, 2);
         const size_t comment = Le(bytes, at + 32, 2);

@@ -9,13 +9,13 @@ namespace qxs {
 // The server's notion of now, in Unix seconds. Every day and week rule reads it, so tests
 // move the days by moving this clock instead of waiting.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual int64_t Now() const = 0;
 };
 
 class SystemClock : public Clock {
-public:
+  public:
     int64_t Now() const override;
 };
 
@@ -23,11 +23,11 @@ public:
 // Only for tests, switched on by an explicit command-line option; an unreadable file
 // falls back to the system time so a half-written file never stops the server.
 class FileClock : public Clock {
-public:
+  public:
     explicit FileClock(std::string path) : path_(std::move(path)) {}
     int64_t Now() const override;
 
-private:
+  private:
     std::string path_;
 };
 

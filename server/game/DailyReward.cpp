@@ -2,7 +2,9 @@
 
 namespace qxs::daily {
 
-bool ReceivedToday(const State& state, int64_t today) { return state.lastClaimDay == today; }
+bool ReceivedToday(const State& state, int64_t today) {
+    return state.lastClaimDay == today;
+}
 
 int ShownAccumDate(const State& state, int64_t today) {
     if (state.accumDate >= kDaysPerRun && !ReceivedToday(state, today)) return 0;

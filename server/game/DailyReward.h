@@ -11,7 +11,7 @@ constexpr int kDaysPerRun = 7;
 constexpr int64_t kNeverClaimed = -1;
 
 struct State {
-    int accumDate = 0;                    // days taken in the current run, 0..7
+    int accumDate = 0;                     // days taken in the current run, 0..7
     int64_t lastClaimDay = kNeverClaimed;  // Korean day index of the last claim
 };
 

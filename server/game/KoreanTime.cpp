@@ -6,7 +6,9 @@
 namespace qxs::kst {
 namespace {
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 std::string Format(int64_t unixSeconds, const char* pattern) {
     std::time_t shifted = static_cast<std::time_t>(unixSeconds + kOffsetSeconds);

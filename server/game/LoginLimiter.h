@@ -12,7 +12,7 @@ namespace qxs {
 // A key with too many recent failures is refused before its password is even checked.
 // Kept in memory: a restart forgives, which is acceptable for a window of minutes.
 class LoginLimiter {
-public:
+  public:
     struct Limits {
         int perId = 5;
         int perAddress = 20;
@@ -27,7 +27,7 @@ public:
     // A successful login clears the id's failures (not the address's).
     void RecordSuccess(const std::string& cloudId);
 
-private:
+  private:
     using Failures = std::deque<int64_t>;
     using FailureMap = std::unordered_map<std::string, Failures>;
     // Drops failures older than the window (and keys left without any) and counts the rest.

@@ -7,12 +7,12 @@ namespace qxs {
 // The user id is the protocol's only credential, so other players' ranking entries carry
 // a keyed hash of it instead: stable for one server secret, useless to anyone else.
 class Pseudonym {
-public:
+  public:
     // `secret` is at least 32 bytes of the server's own random key.
     explicit Pseudonym(std::string secret);
     std::string For(const std::string& userId) const;
 
-private:
+  private:
     std::string secret_;
 };
 

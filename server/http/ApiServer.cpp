@@ -18,13 +18,20 @@ void Answer(httplib::Response& res, int status, const json& envelope) {
 
 const char* StatusMessage(int status) {
     switch (status) {
-        case 400: return "잘못된 요청입니다";
-        case 404: return "없는 경로입니다";
-        case 405: return "허용되지 않는 방식입니다";
-        case 413: return "요청이 너무 큽니다";
-        case 414: return "주소가 너무 깁니다";
-        case 503: return "잠시 후 다시 시도해 주세요";
-        default: return status >= 500 ? "서버 오류" : "요청을 처리할 수 없습니다";
+        case 400:
+            return "잘못된 요청입니다";
+        case 404:
+            return "없는 경로입니다";
+        case 405:
+            return "허용되지 않는 방식입니다";
+        case 413:
+            return "요청이 너무 큽니다";
+        case 414:
+            return "주소가 너무 깁니다";
+        case 503:
+            return "잠시 후 다시 시도해 주세요";
+        default:
+            return status >= 500 ? "서버 오류" : "요청을 처리할 수 없습니다";
     }
 }
 
@@ -54,12 +61,16 @@ void Guarded(const httplib::Request& req, httplib::Response& res, Body body) {
 
 ApiServer::ApiServer() {
     server_.set_payload_max_length(kMaxBodyBytes);
+    // Answers are small: without this, Nagle's algorithm holds each one back until the
+    // client's delayed acknowledgement, some 40 ms per request on a kept-alive connection.
+    server_.set_tcp_nodelay(true);
     server_.set_read_timeout(10, 0);
     server_.set_write_timeout(10, 0);
     // Statuses httplib decides itself (unknown path, body too large, bad request line)
     // get the same envelope as ours.
     server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (res.body.empty()) Answer(res, res.status, ErrorEnvelope(res.status, StatusMessage(res.status)));
+        if (res.body.empty())
+            Answer(res, res.status, ErrorEnvelope(res.status, StatusMessage(res.status)));
     });
     server_.set_exception_handler(
         [](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
@@ -83,25 +94,31 @@ void ApiServer::Post(const std::string& path, JsonHandler handler) {
 }
 
 void ApiServer::GetRaw(const std::string& path, RawHandler handler) {
-    server_.Get(path, [handler = std::move(handler)](const httplib::Request& req,
-                                                     httplib::Response& res) {
-        Guarded(req, res, [&] {
-            Raw raw = handler(req);
-            res.status = 200;
-            res.set_content(std::move(raw.body), raw.contentType.c_str());
+    server_.Get(
+        path, [handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
+            Guarded(req, res, [&] {
+                Raw raw = handler(req);
+                res.status = 200;
+                res.set_content(std::move(raw.body), raw.contentType.c_str());
+            });
         });
-    });
 }
 
-bool ApiServer::ServeFolder(const std::string& folder) { return server_.set_mount_point("/", folder); }
+bool ApiServer::ServeFolder(const std::string& folder) {
+    return server_.set_mount_point("/", folder);
+}
 
 int ApiServer::Bind(const std::string& host, int port) {
     if (port == 0) return server_.bind_to_any_port(host);
     return server_.bind_to_port(host, port) ? port : -1;
 }
 
-bool ApiServer::Listen() { return server_.listen_after_bind(); }
+bool ApiServer::Listen() {
+    return server_.listen_after_bind();
+}
 
-void ApiServer::Stop() { server_.stop(); }
+void ApiServer::Stop() {
+    server_.stop();
+}
 
 }  // namespace qxs::http

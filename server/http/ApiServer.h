@@ -14,7 +14,7 @@ using nlohmann::json;
 // A handler returns the "resultData" of a successful answer or throws; whatever it throws
 // becomes an envelope with a 4xx or 5xx status, never a dropped connection.
 class ApiServer {
-public:
+  public:
     using JsonHandler = std::function<json(const httplib::Request&)>;
     struct Raw {
         std::string contentType;
@@ -39,7 +39,7 @@ public:
     bool Listen();
     void Stop();
 
-private:
+  private:
     httplib::Server::Handler Wrap(JsonHandler handler);
 
     httplib::Server server_;

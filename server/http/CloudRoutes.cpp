@@ -78,9 +78,9 @@ void AddCloudRoutes(ApiServer& api, Services& s) {
         if (!s.limiter.Allowed(c.cloudId, req.remote_addr, now))
             throw ApiError(429, "too many failed logins; try again later", user::Unknown());
         auto account = s.storage.CloudAccount(c.cloudId);
-        const bool verified = cloud::VerifyPassword(account ? account->passwordHash : DecoyHash(),
-                                                    c.password) &&
-                              account.has_value();
+        const bool verified =
+            cloud::VerifyPassword(account ? account->passwordHash : DecoyHash(), c.password) &&
+            account.has_value();
         if (!verified) {
             s.limiter.RecordFailure(c.cloudId, req.remote_addr, now);
             // The protocol's "wrong id or password" is a record with an empty id.

@@ -13,7 +13,9 @@ namespace {
 constexpr const char* kJson = "application/json; charset=utf-8";
 
 // The pack never changes while the server runs, so its answers are made once.
-ApiServer::Raw Finished(const json& data) { return {kJson, Envelope(data).dump()}; }
+ApiServer::Raw Finished(const json& data) {
+    return {kJson, Envelope(data).dump()};
+}
 
 using PerSchedule = std::map<int, ApiServer::Raw>;
 
@@ -37,18 +39,12 @@ void ServeBySchedule(ApiServer& api, const std::string& path, PerSchedule answer
 
 void AddContentRoutes(ApiServer& api, Services& s) {
     const content::Pack& pack = s.pack;
-    api.GetRaw("/v1/qx/game-info",
-               [answer = Finished(content::GameInfoWire(pack))](const httplib::Request&) {
-                   return answer;
-               });
-    api.GetRaw("/v1/qx/item-info",
-               [answer = Finished(content::ItemsWire(pack))](const httplib::Request&) {
-                   return answer;
-               });
-    api.GetRaw("/v1/qx/rank-reward-info",
-               [answer = Finished(content::RankRewardsWire(pack))](const httplib::Request&) {
-                   return answer;
-               });
+    api.GetRaw("/v1/qx/game-info", [answer = Finished(content::GameInfoWire(pack))](
+                                       const httplib::Request&) { return answer; });
+    api.GetRaw("/v1/qx/item-info", [answer = Finished(content::ItemsWire(pack))](
+                                       const httplib::Request&) { return answer; });
+    api.GetRaw("/v1/qx/rank-reward-info", [answer = Finished(content::RankRewardsWire(pack))](
+                                              const httplib::Request&) { return answer; });
     api.Get("/v1/qx/schedule", [&s](const httplib::Request&) {
         return content::ScheduleWire(s.pack.CurrentSchedule(s.Now()));
     });

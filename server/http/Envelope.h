@@ -15,7 +15,7 @@ json ErrorEnvelope(int status, const std::string& message, const json& data = nu
 // An answer other than success, with its status and, where the protocol wants one,
 // the data the client reads anyway (an empty user record, the unchanged reward state).
 class ApiError : public std::runtime_error {
-public:
+  public:
     ApiError(int status, const std::string& message, json data = nullptr)
         : std::runtime_error(message), status(status), data(std::move(data)) {}
     int status;

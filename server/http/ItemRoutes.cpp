@@ -87,8 +87,8 @@ void AddItemRoutes(ApiServer& api, Services& s) {
         if (!item || item->type != kItemCoupon) throw ApiError(400, "itemNo is not a coupon item");
         const int64_t now = s.Now();
         const int64_t dayStart = kst::DayIndex(now) * kst::kDaySeconds - kst::kOffsetSeconds;
-        auto coupon = s.storage.IssueCoupon(userId, s.CouponOf(*item), dayStart,
-                                            kCouponsPerItemPerDay);
+        auto coupon =
+            s.storage.IssueCoupon(userId, s.CouponOf(*item), dayStart, kCouponsPerItemPerDay);
         if (!coupon) throw ApiError(409, "this coupon was issued today already");
         return CouponWire(*coupon);
     });

@@ -1,6 +1,6 @@
 // Daily reward claim, mission times, invitations.
-#include "game/KoreanTime.h"
 #include "game/InputError.h"
+#include "game/KoreanTime.h"
 #include "http/Envelope.h"
 #include "http/Input.h"
 #include "http/Routes.h"
@@ -55,7 +55,8 @@ void AddMiscRoutes(ApiServer& api, Services& s) {
         for (const char* key : kMissionKeys) {
             if (!body.contains(key)) continue;
             const std::string time = TextMember(body, key, 32);
-            if (!kst::IsClientTimeText(time)) throw InputError(std::string(key) + " must be a time text");
+            if (!kst::IsClientTimeText(time))
+                throw InputError(std::string(key) + " must be a time text");
             members[key] = time;
         }
         if (members.empty()) throw InputError("no mission time to update");

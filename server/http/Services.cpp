@@ -14,7 +14,9 @@ constexpr int kItemCoupon = 7;
 constexpr int kDefaultProfileItem = 1;
 const char* const kRankingMailTitle = "주간 랭킹";
 
-int64_t NextWeekStart(int64_t t) { return kst::WeekStart(t) + kst::kWeekSeconds; }
+int64_t NextWeekStart(int64_t t) {
+    return kst::WeekStart(t) + kst::kWeekSeconds;
+}
 
 }  // namespace
 

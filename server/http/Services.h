@@ -16,7 +16,7 @@ using nlohmann::json;
 // What the routes share: the store, the content pack, the clock and the few rules that
 // several areas need (who the caller is, the current ranking week, what a mail grants).
 class Services {
-public:
+  public:
     Services(store::Storage& storage, const content::Pack& pack, const Clock& clock,
              std::string pseudonymSecret)
         : storage(storage), pack(pack), clock(clock), pseudonym(std::move(pseudonymSecret)) {}

@@ -51,7 +51,9 @@ void Statement::Run() {
     }
 }
 
-int64_t Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+int64_t Statement::Int(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
 
 std::string Statement::Text(int column) const {
     const auto* text = sqlite3_column_text(stmt_, column);
@@ -64,10 +66,11 @@ bool Statement::IsNull(int column) const {
     return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
 }
 
-Connection::Connection(const std::string& path) {
-    int rc = sqlite3_open_v2(path.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+Connection::Connection(const std::string& path, std::shared_ptr<std::mutex> writeLock)
+    : writeLock_(std::move(writeLock)) {
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = "cannot open database " + path + ": " +
                               (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
@@ -77,10 +80,13 @@ Connection::Connection(const std::string& path) {
     }
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     Exec("PRAGMA journal_mode=WAL");
-    // FULL syncs the log at every commit: an acknowledged write outlives even a power cut,
-    // not only a killed process.
-    Exec("PRAGMA synchronous=FULL");
+    // In WAL mode NORMAL writes every commit to the log before answering, so an acknowledged
+    // write survives a killed process; only the log's fsync waits for a checkpoint, which
+    // trades the last commits before a power cut for writes that do not wait on the disk.
+    Exec("PRAGMA synchronous=NORMAL");
     Exec("PRAGMA foreign_keys=ON");
+    // Without a limit the log file keeps the largest size it ever reached.
+    Exec("PRAGMA journal_size_limit=67108864");
 }
 
 Connection::~Connection() {
@@ -110,11 +116,17 @@ Statement Connection::Query(const char* sql) {
     return Statement(db_, found->second);
 }
 
-int64_t Connection::Changes() const { return sqlite3_changes64(db_); }
+int64_t Connection::Changes() const {
+    return sqlite3_changes64(db_);
+}
 
-int64_t Connection::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+int64_t Connection::LastInsertId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
 
-Transaction::Transaction(Connection& conn) : conn_(conn) { conn_.Exec("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Connection& conn) : queued_(conn.writeLock()), conn_(conn) {
+    conn_.Exec("BEGIN IMMEDIATE");
+}
 
 Transaction::~Transaction() {
     if (!done_) {
@@ -132,8 +144,9 @@ void Transaction::Commit() {
 }
 
 ConnectionPool::ConnectionPool(const std::string& path, int size) {
+    auto writeLock = std::make_shared<std::mutex>();
     for (int i = 0; i < size; ++i) {
-        all_.push_back(std::make_unique<Connection>(path));
+        all_.push_back(std::make_unique<Connection>(path, writeLock));
         idle_.push_back(all_.back().get());
     }
 }

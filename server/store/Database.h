@@ -17,14 +17,14 @@ namespace qxs::store {
 // A failed database call. `busy` marks lock contention that outlasted the busy timeout,
 // which the HTTP layer answers with 503 instead of 500.
 class DatabaseError : public std::runtime_error {
-public:
+  public:
     DatabaseError(const std::string& what, bool busy) : std::runtime_error(what), busy(busy) {}
     bool busy;
 };
 
 // One prepared statement, reset and unbound when the holder lets go of it.
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -43,15 +43,17 @@ public:
     std::string Text(int column) const;
     bool IsNull(int column) const;
 
-private:
+  private:
     sqlite3* db_;
     sqlite3_stmt* stmt_;
 };
 
 // One SQLite connection with its own cache of prepared statements.
 class Connection {
-public:
-    explicit Connection(const std::string& path);
+  public:
+    // `writeLock` is shared by the connections of one process: writers queue on it instead
+    // of on SQLite's busy handler, which sleeps in steps of milliseconds.
+    Connection(const std::string& path, std::shared_ptr<std::mutex> writeLock);
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection();
@@ -61,34 +63,37 @@ public:
     Statement Query(const char* sql);
     int64_t Changes() const;
     int64_t LastInsertId() const;
+    std::mutex& writeLock() { return *writeLock_; }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
+    std::shared_ptr<std::mutex> writeLock_;
     std::unordered_map<const char*, sqlite3_stmt*> cache_;
 };
 
-// BEGIN IMMEDIATE takes the write lock up front, so a read-modify-write never loses
-// an update to another connection; rolled back unless committed.
+// Every write runs in one. BEGIN IMMEDIATE takes the write lock up front, so a read-modify-write
+// never loses an update to another connection; rolled back unless committed.
 class Transaction {
-public:
+  public:
     explicit Transaction(Connection& conn);
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
     void Commit();
 
-private:
+  private:
+    std::lock_guard<std::mutex> queued_;
     Connection& conn_;
     bool done_ = false;
 };
 
 // A fixed set of connections shared by the server's worker threads.
 class ConnectionPool {
-public:
+  public:
     ConnectionPool(const std::string& path, int size);
 
     class Lease {
-    public:
+      public:
         Lease(ConnectionPool& pool, Connection* conn) : pool_(pool), conn_(conn) {}
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
@@ -96,14 +101,14 @@ public:
         Connection& operator*() const { return *conn_; }
         Connection* operator->() const { return conn_; }
 
-    private:
+      private:
         ConnectionPool& pool_;
         Connection* conn_;
     };
 
     Lease Acquire();
 
-private:
+  private:
     void Release(Connection* conn);
 
     std::vector<std::unique_ptr<Connection>> all_;

@@ -8,8 +8,7 @@
 
 namespace qxs::store {
 
-SqliteStorage::SqliteStorage(const std::string& path, int connections)
-    : pool_(path, connections) {
+SqliteStorage::SqliteStorage(const std::string& path, int connections) : pool_(path, connections) {
     auto conn = pool_.Acquire();
     CreateSchema(*conn);
 }
@@ -84,8 +83,10 @@ bool SqliteStorage::UpdateUser(const std::string& userId, const json& members, i
 
 void SqliteStorage::SetPushToken(const std::string& userId, const std::string& token) {
     auto conn = pool_.Acquire();
+    Transaction tx(*conn);
     auto q = conn->Query("UPDATE users SET fcm_token = ?2 WHERE user_id = ?1");
     q.Bind(1, userId).Bind(2, token).Run();
+    tx.Commit();
 }
 
 json SqliteStorage::MissionTimes(const std::string& userId) {
@@ -121,8 +122,8 @@ Storage::DailyClaim SqliteStorage::ClaimDailyReward(const std::string& userId, i
     daily::State state;
     json record;
     {
-        auto q = conn->Query(
-            "SELECT accum_date, last_claim_day, record FROM users WHERE user_id = ?1");
+        auto q =
+            conn->Query("SELECT accum_date, last_claim_day, record FROM users WHERE user_id = ?1");
         q.Bind(1, userId);
         if (!q.Step()) return {};
         state.accumDate = static_cast<int>(q.Int(0));
@@ -199,8 +200,10 @@ LinkResult SqliteStorage::LinkCloudAccount(const std::string& cloudId, const std
 
 void SqliteStorage::SetCloudPassword(const std::string& cloudId, const std::string& passwordHash) {
     auto conn = pool_.Acquire();
+    Transaction tx(*conn);
     auto q = conn->Query("UPDATE cloud_accounts SET password_hash = ?2 WHERE cloud_id = ?1");
     q.Bind(1, cloudId).Bind(2, passwordHash).Run();
+    tx.Commit();
 }
 
 void SqliteStorage::RestoreDevice(const std::string& deviceId, const std::string& userId,
@@ -221,19 +224,25 @@ void SqliteStorage::RestoreDevice(const std::string& deviceId, const std::string
 bool SqliteStorage::AddInvitation(const std::string& inviter, const std::string& invitee,
                                   int64_t now) {
     auto conn = pool_.Acquire();
+    Transaction tx(*conn);
     auto q = conn->Query(
         "INSERT INTO invitations(invitee, inviter, invited_at) VALUES(?1, ?2, ?3) "
         "ON CONFLICT(invitee) DO NOTHING");
     q.Bind(1, invitee).Bind(2, inviter).Bind(3, now).Run();
-    return conn->Changes() > 0;
+    const auto result = conn->Changes() > 0;
+    tx.Commit();
+    return result;
 }
 
 bool SqliteStorage::ClaimWelcome(const std::string& invitee, int64_t now) {
     auto conn = pool_.Acquire();
+    Transaction tx(*conn);
     auto q = conn->Query(
         "UPDATE invitations SET welcomed_at = ?2 WHERE invitee = ?1 AND welcomed_at IS NULL");
     q.Bind(1, invitee).Bind(2, now).Run();
-    return conn->Changes() > 0;
+    const auto result = conn->Changes() > 0;
+    tx.Commit();
+    return result;
 }
 
 std::string SqliteStorage::Secret(const std::string& name,

@@ -10,7 +10,7 @@ namespace qxs::store {
 // The embedded storage: one SQLite file in WAL mode, shared by a pool of connections.
 // Its operations are split over SqliteStorage*.cpp by area.
 class SqliteStorage : public Storage {
-public:
+  public:
     SqliteStorage(const std::string& path, int connections);
 
     std::optional<std::string> ResolveUser(const std::string& id) override;
@@ -65,7 +65,7 @@ public:
 
     std::string Secret(const std::string& name, const std::function<std::string()>& make) override;
 
-private:
+  private:
     // Shared steps that run inside a caller's transaction.
     void InsertMail(Connection& conn, const std::string& userId, const NewMail& mail, int64_t now);
     void ApplyGrant(Connection& conn, const std::string& userId, int itemNo, int64_t now,

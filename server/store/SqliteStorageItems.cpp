@@ -33,15 +33,17 @@ std::vector<InventoryRow> SqliteStorage::Inventory(const std::string& userId) {
     q.Bind(1, userId);
     std::vector<InventoryRow> rows;
     while (q.Step()) {
-        rows.push_back({static_cast<int>(q.Int(0)), static_cast<int>(q.Int(1)), q.Int(2),
-                        q.Int(3) != 0});
+        rows.push_back(
+            {static_cast<int>(q.Int(0)), static_cast<int>(q.Int(1)), q.Int(2), q.Int(3) != 0});
     }
     return rows;
 }
 
 void SqliteStorage::AddItem(const std::string& userId, int itemNo, int itemType, int64_t now) {
     auto conn = pool_.Acquire();
+    Transaction tx(*conn);
     InsertItem(*conn, userId, itemNo, itemType, now);
+    tx.Commit();
 }
 
 bool SqliteStorage::EquipItem(const std::string& userId, int itemNo) {
@@ -49,8 +51,7 @@ bool SqliteStorage::EquipItem(const std::string& userId, int itemNo) {
     Transaction tx(*conn);
     int64_t type = 0;
     {
-        auto q = conn->Query(
-            "SELECT item_type FROM inventory WHERE user_id = ?1 AND item_no = ?2");
+        auto q = conn->Query("SELECT item_type FROM inventory WHERE user_id = ?1 AND item_no = ?2");
         q.Bind(1, userId).Bind(2, itemNo);
         if (!q.Step()) return false;
         type = q.Int(0);

@@ -26,8 +26,8 @@ void SqliteStorage::InsertMail(Connection& conn, const std::string& userId, cons
     q.Bind(5, mail.expiresAt).Bind(6, now).Run();
 }
 
-void SqliteStorage::ApplyGrant(Connection& conn, const std::string& userId, int itemNo,
-                               int64_t now, const GrantFor& grantFor) {
+void SqliteStorage::ApplyGrant(Connection& conn, const std::string& userId, int itemNo, int64_t now,
+                               const GrantFor& grantFor) {
     Grant grant = grantFor(itemNo);
     if (grant.kind == Grant::Kind::Inventory) {
         InsertItem(conn, userId, itemNo, grant.itemType, now);
@@ -49,17 +49,22 @@ std::vector<MailRow> SqliteStorage::Mail(const std::string& userId) {
 
 void SqliteStorage::SendMail(const std::string& userId, const NewMail& mail, int64_t now) {
     auto conn = pool_.Acquire();
+    Transaction tx(*conn);
     InsertMail(*conn, userId, mail, now);
+    tx.Commit();
 }
 
 int64_t SqliteStorage::SendMailToAll(const NewMail& mail, int64_t now) {
     auto conn = pool_.Acquire();
+    Transaction tx(*conn);
     auto q = conn->Query(
         "INSERT INTO mail(user_id, item_no, item_cnt, title, expires_at, created_at) "
         "SELECT user_id, ?1, ?2, ?3, ?4, ?5 FROM users");
     q.Bind(1, mail.itemNo).Bind(2, mail.count).Bind(3, mail.title).Bind(4, mail.expiresAt);
     q.Bind(5, now).Run();
-    return conn->Changes();
+    const auto result = conn->Changes();
+    tx.Commit();
+    return result;
 }
 
 MailResult SqliteStorage::ReceiveMail(const std::string& userId, int64_t mailNo, int64_t now,
@@ -108,9 +113,12 @@ std::vector<MailRow> SqliteStorage::ReceiveAllMail(const std::string& userId, in
 
 bool SqliteStorage::DeleteMail(const std::string& userId, int64_t mailNo) {
     auto conn = pool_.Acquire();
+    Transaction tx(*conn);
     auto q = conn->Query("DELETE FROM mail WHERE mail_no = ?1 AND user_id = ?2");
     q.Bind(1, mailNo).Bind(2, userId).Run();
-    return conn->Changes() > 0;
+    const auto result = conn->Changes() > 0;
+    tx.Commit();
+    return result;
 }
 
 }  // namespace qxs::store

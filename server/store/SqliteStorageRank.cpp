@@ -87,8 +87,7 @@ int64_t SqliteStorage::SaveScore(int64_t periodId, const std::string& userId, in
         "ON CONFLICT(period_id, user_id) DO UPDATE SET score = excluded.score, "
         "reached_at = excluded.reached_at WHERE excluded.score > rank_scores.score");
     upsert.Bind(1, periodId).Bind(2, userId).Bind(3, score).Bind(4, now).Run();
-    auto best = conn->Query(
-        "SELECT score FROM rank_scores WHERE period_id = ?1 AND user_id = ?2");
+    auto best = conn->Query("SELECT score FROM rank_scores WHERE period_id = ?1 AND user_id = ?2");
     best.Bind(1, periodId).Bind(2, userId);
     best.Step();
     const int64_t result = best.Int(0);
@@ -132,8 +131,8 @@ std::optional<RankEntry> SqliteStorage::OwnEntry(int64_t periodId, const std::st
         reachedAt = q.Int(1);
     }
     // Two range counts over the ranking index: better scores, then earlier equal ones.
-    auto higher = conn->Query(
-        "SELECT COUNT(*) FROM rank_scores WHERE period_id = ?1 AND score > ?2");
+    auto higher =
+        conn->Query("SELECT COUNT(*) FROM rank_scores WHERE period_id = ?1 AND score > ?2");
     higher.Bind(1, periodId).Bind(2, entry.score);
     higher.Step();
     int64_t ahead = higher.Int(0);

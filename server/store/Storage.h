@@ -90,7 +90,7 @@ enum class MailResult { Received, NotFound, AlreadyReceived, Expired };
 enum class LinkResult { Linked, IdTaken, UserHasOtherId };
 
 class Storage {
-public:
+  public:
     virtual ~Storage() = default;
 
     // The canonical user behind an id the client sends: a device restored into a cloud
@@ -172,7 +172,8 @@ public:
     virtual bool ClaimWelcome(const std::string& invitee, int64_t now) = 0;
 
     // A server secret kept with the data, made on first use.
-    virtual std::string Secret(const std::string& name, const std::function<std::string()>& make) = 0;
+    virtual std::string Secret(const std::string& name,
+                               const std::function<std::string()>& make) = 0;
 };
 
 }  // namespace qxs::store

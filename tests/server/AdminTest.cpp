@@ -9,8 +9,8 @@ class Admin : public ApiTest {};
 TEST_F(Admin, SendsMailToOneUserOrToAll) {
     NewUser("one_QX");
     NewUser("two_QX");
-    ASSERT_EQ(server.Admin({"send-mail", "--all", "--item", "4", "--count", "500", "--title",
-                            "점검 보상"}),
+    ASSERT_EQ(server.Admin(
+                  {"send-mail", "--all", "--item", "4", "--count", "500", "--title", "점검 보상"}),
               0);
     ASSERT_EQ(server.Admin({"send-mail", "--user", "two_QX", "--item", "503", "--count", "1",
                             "--title", "사과의 선물"}),
@@ -25,9 +25,9 @@ TEST_F(Admin, SendsMailToOneUserOrToAll) {
                             "--title", "x"},
                            &output),
               0);
-    EXPECT_NE(server.Admin({"send-mail", "--all", "--item", "999999", "--count", "1", "--title",
-                            "x"}),
-              0);
+    EXPECT_NE(
+        server.Admin({"send-mail", "--all", "--item", "999999", "--count", "1", "--title", "x"}),
+        0);
 }
 
 TEST_F(Admin, ShowsAUserAndChecksAndImportsPacks) {
@@ -41,13 +41,13 @@ TEST_F(Admin, ShowsAUserAndChecksAndImportsPacks) {
 
     // Import installs a checked copy where --content points; a broken source changes nothing.
     const auto installed = folder.path() / "installed";
-    const std::vector<std::string> importArgs = {QX_SERVER_BIN, "--content", installed.string(),
-                                                 "admin", "import-content", QX_CONTENT_DIR};
+    const std::vector<std::string> importArgs = {
+        QX_SERVER_BIN, "--content", installed.string(), "admin", "import-content", QX_CONTENT_DIR};
     ASSERT_EQ(RunProgram(importArgs, &output), 0) << output;
     EXPECT_TRUE(std::filesystem::exists(installed / "pack.json"));
     std::filesystem::create_directories(folder.path() / "broken");
-    EXPECT_NE(RunProgram({QX_SERVER_BIN, "--content", installed.string(), "admin",
-                          "import-content", (folder.path() / "broken").string()},
+    EXPECT_NE(RunProgram({QX_SERVER_BIN, "--content", installed.string(), "admin", "import-content",
+                          (folder.path() / "broken").string()},
                          &output),
               0);
     EXPECT_NE(output.find("pack.json"), std::string::npos) << output;

@@ -5,7 +5,7 @@ namespace qxs::testing {
 namespace {
 
 class CloudAccount : public ApiTest {
-protected:
+  protected:
     json Access(const char* path, const std::string& id, const std::string& pw,
                 const std::string& device, int* status = nullptr) {
         Reply reply = Post(path, {{"qxCloudId", id}, {"qxCloudPw", pw}, {"qxDeviceId", device}});
@@ -30,7 +30,8 @@ TEST_F(CloudAccount, LinkThenLoginFromAnotherDevice) {
     Access("/v1/qx/save-cloud-access", "mover01", "another1", "phone-x_QX", &status);
     EXPECT_EQ(status, 409);
 
-    json restored = Access("/v1/qx/login-cloud-access", "mover01", "secret99", "phone-b_QX", &status);
+    json restored =
+        Access("/v1/qx/login-cloud-access", "mover01", "secret99", "phone-b_QX", &status);
     ASSERT_EQ(status, 200);
     EXPECT_EQ(restored["qxUserId"], "phone-a_QX");
     EXPECT_EQ(restored["qxTicketCnt"], 1234);
@@ -44,7 +45,8 @@ TEST_F(CloudAccount, LinkThenLoginFromAnotherDevice) {
     EXPECT_EQ(status, 403);
     Access("/v1/qx/update-cloud-access-pw", "mover01", "newpass77", "phone-b_QX", &status);
     EXPECT_EQ(status, 200);
-    EXPECT_EQ(Access("/v1/qx/login-cloud-access", "mover01", "secret99", "phone-c_QX")["qxUserId"], "");
+    EXPECT_EQ(Access("/v1/qx/login-cloud-access", "mover01", "secret99", "phone-c_QX")["qxUserId"],
+              "");
     EXPECT_EQ(Access("/v1/qx/login-cloud-access", "mover01", "newpass77", "phone-c_QX")["qxUserId"],
               "phone-a_QX");
 }
@@ -54,8 +56,8 @@ TEST_F(CloudAccount, WrongPasswordsAreAnsweredEmptyThenRateLimited) {
     Access("/v1/qx/save-cloud-access", "target01", "rightpw1", "phone-a_QX");
     int status = 0;
     for (int attempt = 0; attempt < 5; ++attempt) {
-        json answer = Access("/v1/qx/login-cloud-access", "target01", "wrongpw" + std::to_string(attempt),
-                             "thief_QX", &status);
+        json answer = Access("/v1/qx/login-cloud-access", "target01",
+                             "wrongpw" + std::to_string(attempt), "thief_QX", &status);
         ASSERT_EQ(status, 200);
         EXPECT_EQ(answer["qxUserId"], "");
     }
@@ -68,17 +70,20 @@ TEST_F(CloudAccount, WrongPasswordsAreAnsweredEmptyThenRateLimited) {
 
     // The lock lifts after the window.
     server.SetClock(server.clock() + 16 * 60);
-    EXPECT_EQ(Access("/v1/qx/login-cloud-access", "target01", "rightpw1", "phone-z_QX", &status)
-                  ["qxUserId"],
+    EXPECT_EQ(Access("/v1/qx/login-cloud-access", "target01", "rightpw1", "phone-z_QX",
+                     &status)["qxUserId"],
               "phone-a_QX");
 }
 
 TEST_F(CloudAccount, RefusesIdsAndPasswordsOutsideTheRule) {
     NewUser("phone-a_QX");
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"short", "goodpass1"},          {std::string(21, 'a'), "goodpass1"},
-        {"한글아이디입니다", "goodpass1"}, {"with space", "goodpass1"},
-        {"goodid01", "pw5ch"},           {"goodid01", "' OR 1=1 --"},
+        {"short", "goodpass1"},
+        {std::string(21, 'a'), "goodpass1"},
+        {"한글아이디입니다", "goodpass1"},
+        {"with space", "goodpass1"},
+        {"goodid01", "pw5ch"},
+        {"goodid01", "' OR 1=1 --"},
     };
     for (const auto& [id, pw] : cases) {
         int status = 0;

@@ -16,7 +16,7 @@ using testing::TempFolder;
 
 // A copy of the shipped pack that a test may break.
 class PackCopy : public ::testing::Test {
-public:
+  public:
     void SetUp() override {
         fs::copy(QX_CONTENT_DIR, folder.path() / "content", fs::copy_options::recursive);
     }
@@ -43,8 +43,8 @@ TEST_F(PackCopy, ShippedPackIsCompleteAndPlayable) {
         EXPECT_EQ(types.size(), 3u) << place.name << " mixes score, target and extra levels";
     }
     EXPECT_GE(qxPlaces, 3);
-    for (int itemNo : {1, 2, 3, 4, 5, 501, 503, 505, 601, 603, 605, 701, 706, 8005, 8007, 11, 17,
-                       8009, 8010, 8011, 8015, 8021, 8008, 8014, 8020})
+    for (int itemNo : {1,    2,    3,  4,  5,    501,  503,  505,  601,  603,  605,  701, 706,
+                       8005, 8007, 11, 17, 8009, 8010, 8011, 8015, 8021, 8008, 8014, 8020})
         EXPECT_NE(pack.FindItem(itemNo), nullptr) << itemNo;
     for (int skin : {8008, 8014, 8020}) {
         const int download = pack.FindItem(skin)->downloadNo;
@@ -84,8 +84,10 @@ TEST_F(PackCopy, BrokenPackNamesTheFileAndTheEntry) {
          },
          "daily-rewards.json: day 3: item 424242 is not in items.json"},
         {"skin archive is a picture",
-         [](PackCopy& p) { fs::copy_file(p.Path("files/45.png"), p.Path("files/10002.zip"),
-                                         fs::copy_options::overwrite_existing); },
+         [](PackCopy& p) {
+             fs::copy_file(p.Path("files/45.png"), p.Path("files/10002.zip"),
+                           fs::copy_options::overwrite_existing);
+         },
          "files.json: upload 10002: 10002.zip is not a zip archive"},
         {"file outside the folder",
          [](PackCopy& p) {
@@ -119,10 +121,10 @@ TEST_F(PackCopy, BrokenPackNamesTheFileAndTheEntry) {
 TEST_F(PackCopy, ServerRefusesToStartOnABrokenPack) {
     std::ofstream(Path("adverts.json")) << "[]";
     std::string output;
-    const int code = testing::RunProgram(
-        {QX_SERVER_BIN, "--port", "0", "--db", (folder.path() / "db").string(), "--content",
-         Path("").string()},
-        &output);
+    const int code =
+        testing::RunProgram({QX_SERVER_BIN, "--port", "0", "--db", (folder.path() / "db").string(),
+                             "--content", Path("").string()},
+                            &output);
     EXPECT_EQ(code, 2);
     EXPECT_NE(output.find("adverts.json: needs at least one advert"), std::string::npos) << output;
 }

@@ -20,9 +20,12 @@ TEST_F(FirstDay, UnknownUserThenNewUserThenWholeRecordBack) {
     EXPECT_EQ(created["qxHeartCnt"], 5);
     EXPECT_EQ(created["qxReceivedDailyReward"], "Y");
 
-    Reply update = Post("/v1/qx/save-user-info",
-                        {{"qxUserId", kUser}, {"qxTicketCnt", 350}, {"qxHeartCnt", 2},
-                         {"qxFever", "1"}, {"qxOpendPlaceNum", 102}, {"qxFcmToken", ""}});
+    Reply update = Post("/v1/qx/save-user-info", {{"qxUserId", kUser},
+                                                  {"qxTicketCnt", 350},
+                                                  {"qxHeartCnt", 2},
+                                                  {"qxFever", "1"},
+                                                  {"qxOpendPlaceNum", 102},
+                                                  {"qxFcmToken", ""}});
     ASSERT_EQ(update.status, 200);
     json record = Get("/v1/qx/user-info?userId=" + kUser).data();
     EXPECT_EQ(record["qxTicketCnt"], 350);
@@ -30,7 +33,7 @@ TEST_F(FirstDay, UnknownUserThenNewUserThenWholeRecordBack) {
     EXPECT_EQ(record["qxFever"], "1");
     EXPECT_EQ(record["qxOpenedPlaceNum"], 102);
     EXPECT_EQ(record["qxNickName"], "새친구");  // members not sent stay as stored
-    EXPECT_EQ(record.size(), created.size());  // always the whole record
+    EXPECT_EQ(record.size(), created.size());   // always the whole record
 
     // The nickname upload carries only two members.
     Post("/v1/qx/save-user-info", {{"qxUserId", kUser}, {"qxNickName", "Muffin"}});
@@ -121,8 +124,8 @@ TEST_F(FirstDay, MailIsReceivedOnceAndExpiredMailStaysListedUntilDeleted) {
     ASSERT_EQ(server.Admin({"send-mail", "--user", kUser, "--item", "4", "--count", "100",
                             "--title", "환영 선물", "--days", "3"}),
               0);
-    ASSERT_EQ(server.Admin({"send-mail", "--user", kUser, "--item", "13", "--count", "1",
-                            "--title", "프로필 선물", "--days", "10"}),
+    ASSERT_EQ(server.Admin({"send-mail", "--user", kUser, "--item", "13", "--count", "1", "--title",
+                            "프로필 선물", "--days", "10"}),
               0);
     json mail = Get("/v1/qx/mail?userId=" + kUser).data();
     ASSERT_EQ(mail.size(), 2u);
@@ -145,8 +148,8 @@ TEST_F(FirstDay, MailIsReceivedOnceAndExpiredMailStaysListedUntilDeleted) {
         owned = owned || item["qxItemNo"] == 13;
     EXPECT_TRUE(owned);
 
-    ASSERT_EQ(server.Admin({"send-mail", "--user", kUser, "--item", "4", "--count", "5",
-                            "--title", "짧은 선물", "--days", "1"}),
+    ASSERT_EQ(server.Admin({"send-mail", "--user", kUser, "--item", "4", "--count", "5", "--title",
+                            "짧은 선물", "--days", "1"}),
               0);
     AdvanceDays(2);
     mail = Get("/v1/qx/mail?userId=" + kUser).data();
@@ -228,14 +231,14 @@ TEST_F(FirstDay, ContentOfTheCurrentSchedule) {
 TEST_F(FirstDay, InvitedPlayerGetsTheWelcomeRewardOnce) {
     NewUser("inviter_QX");
     EXPECT_EQ(Get("/v1/qx/invite-mission/clear?inviteeToken=newbie_QX").data(), "0");
-    EXPECT_EQ(PostQuery("/v1/qx/invite-mission?invateToken=inviter_QX&inviteeToken=newbie_QX")
-                  .status,
-              200);
+    EXPECT_EQ(
+        PostQuery("/v1/qx/invite-mission?invateToken=inviter_QX&inviteeToken=newbie_QX").status,
+        200);
     EXPECT_EQ(Get("/v1/qx/invite-mission/clear?inviteeToken=newbie_QX").data(), "1");
     EXPECT_EQ(Get("/v1/qx/invite-mission/clear?inviteeToken=newbie_QX").data(), "0");
-    EXPECT_EQ(PostQuery("/v1/qx/invite-mission?invateToken=inviter_QX&inviteeToken=inviter_QX")
-                  .status,
-              400);
+    EXPECT_EQ(
+        PostQuery("/v1/qx/invite-mission?invateToken=inviter_QX&inviteeToken=inviter_QX").status,
+        400);
 }
 
 TEST_F(FirstDay, MissionTimesAreKeptPerMission) {
@@ -246,7 +249,8 @@ TEST_F(FirstDay, MissionTimesAreKeptPerMission) {
                         {{"qxUserId", kUser}, {"qxRankTicketTime", "2024-03-06T10:00:00"}});
     ASSERT_EQ(update.status, 200);
     EXPECT_EQ(update.data()["qxUserId"], kUser);  // the answer is the user record
-    Post("/v1/qx/mission-time/update", {{"qxUserId", kUser}, {"qxBrowsingTime", "2024-03-06T11:00:00"}});
+    Post("/v1/qx/mission-time/update",
+         {{"qxUserId", kUser}, {"qxBrowsingTime", "2024-03-06T11:00:00"}});
     times = Get("/v1/qx/mission-time?userId=" + kUser).data();
     EXPECT_EQ(times["qxRankTicketTime"], "2024-03-06T10:00:00");
     EXPECT_EQ(times["qxBrowsingTime"], "2024-03-06T11:00:00");

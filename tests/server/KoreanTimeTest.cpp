@@ -24,10 +24,10 @@ TEST(KoreanTime, WeekStartsOnMondayMidnight) {
     const int64_t monday = KoreanTime(2024, 1, 29);
     const Case cases[] = {
         {monday, monday},
-        {monday - 1, KoreanTime(2024, 1, 22)},                 // Sunday 23:59:59
-        {KoreanTime(2024, 1, 30, 9), monday},                  // Tuesday
-        {KoreanTime(2024, 2, 4, 23, 59), monday},              // Sunday night
-        {KoreanTime(2024, 3, 2, 12), KoreanTime(2024, 2, 26)}, // across a leap day
+        {monday - 1, KoreanTime(2024, 1, 22)},                  // Sunday 23:59:59
+        {KoreanTime(2024, 1, 30, 9), monday},                   // Tuesday
+        {KoreanTime(2024, 2, 4, 23, 59), monday},               // Sunday night
+        {KoreanTime(2024, 3, 2, 12), KoreanTime(2024, 2, 26)},  // across a leap day
     };
     for (const auto& c : cases)
         EXPECT_EQ(kst::WeekStart(c.at), c.weekStart) << kst::FormatClientTime(c.at);

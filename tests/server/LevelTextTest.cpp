@@ -23,13 +23,14 @@ TEST(LevelText, MapGivesIndexValuePairs) {
 
 TEST(LevelText, RefusesBoardsThatCannotBePlayed) {
     const std::vector<std::pair<std::vector<std::string>, int>> cases = {
-        {Board({"aaaaaaaa"}), 0},                                            // full row
+        {Board({"aaaaaaaa"}), 0},  // full row
         {{"a.......", "a.......", "a.......", "a.......", "a.......", "a.......", "a.......",
-          "a......."}, 0},                                                   // full column
-        {Board({"...1...."}), 0},   // a target on a score board
-        {Board({"...x...."}), 1},   // unknown cell
-        {Board({"..."}), 1},        // short row
-        {{"........"}, 1},          // too few rows
+          "a......."},
+         0},                       // full column
+        {Board({"...1...."}), 0},  // a target on a score board
+        {Board({"...x...."}), 1},  // unknown cell
+        {Board({"..."}), 1},       // short row
+        {{"........"}, 1},         // too few rows
     };
     for (const auto& [rows, type] : cases) EXPECT_THROW(MapText(rows, type), std::invalid_argument);
 }

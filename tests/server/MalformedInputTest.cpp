@@ -6,7 +6,7 @@ namespace qxs::testing {
 namespace {
 
 class MalformedInput : public ApiTest {
-protected:
+  protected:
     void SetUp() override {
         ApiTest::SetUp();
         NewUser("victim_QX", "피해자");
@@ -61,17 +61,17 @@ TEST_F(MalformedInput, QueriesWithMissingOrOddValues) {
 }
 
 TEST_F(MalformedInput, SqlMetacharactersAreRefusedOrStoredVerbatim) {
-    for (const std::string id : {"x%27%20OR%20%271%27%3D%271", "a%3B%20DROP%20TABLE%20users%3B--",
-                                 "%22%29%3B--"})
+    for (const std::string id :
+         {"x%27%20OR%20%271%27%3D%271", "a%3B%20DROP%20TABLE%20users%3B--", "%22%29%3B--"})
         ExpectRefused(Get("/v1/qx/user-info?userId=" + id), 400, id);
     ExpectRefused(Post("/v1/qx/new-user", {{"qxUserId", "robert'); DROP TABLE users;--"}}), 400,
                   "new user");
 
     // A nickname is free text: it is stored and answered exactly as sent.
     const std::string nickname = "'); DROP--\"\\";
-    ASSERT_EQ(Post("/v1/qx/save-user-info", {{"qxUserId", "victim_QX"}, {"qxNickName", nickname}})
-                  .status,
-              200);
+    ASSERT_EQ(
+        Post("/v1/qx/save-user-info", {{"qxUserId", "victim_QX"}, {"qxNickName", nickname}}).status,
+        200);
     EXPECT_EQ(Get("/v1/qx/user-info?userId=victim_QX").data()["qxNickName"], nickname);
     EXPECT_EQ(Get("/v1/qx/find-cloud-access-login-id?cloudLoginId=a%27%20OR%201%3D1").status, 400);
 }

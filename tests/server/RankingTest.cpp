@@ -6,10 +6,11 @@ namespace qxs::testing {
 namespace {
 
 class Ranking : public ApiTest {
-protected:
+  protected:
     void Score(const std::string& user, int64_t score) {
-        ASSERT_EQ(Post("/v1/qx/save-high-score", {{"qxUserId", user}, {"qxLastScore", score}}).status,
-                  200);
+        ASSERT_EQ(
+            Post("/v1/qx/save-high-score", {{"qxUserId", user}, {"qxLastScore", score}}).status,
+            200);
     }
     int RankingMails(const std::string& user) {
         int count = 0;
@@ -50,7 +51,9 @@ TEST_F(Ranking, TopListShowsOwnIdOnlyAndKeepsEachWeeksBest) {
     NewUser("echo_QX");
     json unranked = Get("/v1/qx/my-profile?userId=echo_QX").data();
     EXPECT_EQ(unranked["rank"], 0);
-    EXPECT_EQ(Get("/v1/qx/rank-reward-info?yyyymmddhhmmss=20240306100000").data()[0]["qxEventRanking"], 1);
+    EXPECT_EQ(
+        Get("/v1/qx/rank-reward-info?yyyymmddhhmmss=20240306100000").data()[0]["qxEventRanking"],
+        1);
 }
 
 TEST_F(Ranking, MondayRolloverPaysRewardsOnceEvenAfterAHardRestart) {

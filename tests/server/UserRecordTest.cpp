@@ -9,11 +9,16 @@ namespace {
 using nlohmann::json;
 
 TEST(UserRecord, KeepsClientMembersInStoredForm) {
-    json body = {{"qxUserId", "someone_QX"},   {"qxHeartCnt", "4"},
-                 {"qxFever", "1"},             {"qxOpendPlaceNum", 2},
-                 {"qxNickName", "따옴표\"와\\"}, {"qxHeartCoolTime", "2024-03-05T14:07:09"},
-                 {"qxCloudId", "stolenid"},    {"qxHighScore", 999999},
-                 {"qxAccumDate", 7},           {"somethingElse", 1}};
+    json body = {{"qxUserId", "someone_QX"},
+                 {"qxHeartCnt", "4"},
+                 {"qxFever", "1"},
+                 {"qxOpendPlaceNum", 2},
+                 {"qxNickName", "따옴표\"와\\"},
+                 {"qxHeartCoolTime", "2024-03-05T14:07:09"},
+                 {"qxCloudId", "stolenid"},
+                 {"qxHighScore", 999999},
+                 {"qxAccumDate", 7},
+                 {"somethingElse", 1}};
     json stored = user::WritableMembers(body);
     EXPECT_EQ(stored["qxHeartCnt"], 4);
     EXPECT_EQ(stored["qxFever"], 1);

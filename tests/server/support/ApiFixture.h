@@ -8,7 +8,7 @@ namespace qxs::testing {
 
 // A running server with a fresh database, and the few calls every API test makes.
 class ApiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { server.Start(); }
 
     Reply Get(const std::string& path) {

@@ -71,7 +71,9 @@ ServerProcess::ServerProcess(const fs::path& folder, std::string contentFolder)
     SetClock(KoreanTime(2024, 3, 6, 10));  // a Wednesday morning
 }
 
-ServerProcess::~ServerProcess() { Stop(); }
+ServerProcess::~ServerProcess() {
+    Stop();
+}
 
 void ServerProcess::Start() {
     int pipeFds[2];
@@ -117,9 +119,9 @@ httplib::Client ServerProcess::Client() const {
 }
 
 int ServerProcess::Admin(const std::vector<std::string>& words, std::string* output) const {
-    std::vector<std::string> argv = {QX_SERVER_BIN,   "--db",         (folder_ / "server.db").string(),
-                                     "--content",     content_,       "--clock-file",
-                                     (folder_ / "clock").string(), "admin"};
+    std::vector<std::string> argv = {
+        QX_SERVER_BIN, "--db",         (folder_ / "server.db").string(), "--content",
+        content_,      "--clock-file", (folder_ / "clock").string(),     "admin"};
     argv.insert(argv.end(), words.begin(), words.end());
     return RunProgram(argv, output);
 }
@@ -129,7 +131,8 @@ int RunProgram(const std::vector<std::string>& argv, std::string* output) {
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
     const pid_t pid = Spawn(argv, pipeFds[1]);
     close(pipeFds[1]);
-    std::string text = ReadUntil(pipeFds[0], kStartTimeoutMs, [](const std::string&) { return false; });
+    std::string text =
+        ReadUntil(pipeFds[0], kStartTimeoutMs, [](const std::string&) { return false; });
     close(pipeFds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -149,7 +152,9 @@ Reply ToReply(const httplib::Result& result) {
 
 }  // namespace
 
-Reply Get(httplib::Client& client, const std::string& path) { return ToReply(client.Get(path.c_str())); }
+Reply Get(httplib::Client& client, const std::string& path) {
+    return ToReply(client.Get(path.c_str()));
+}
 
 Reply Post(httplib::Client& client, const std::string& path, const std::string& body) {
     return ToReply(client.Post(path.c_str(), body, "application/json"));

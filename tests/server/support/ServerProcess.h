@@ -15,12 +15,12 @@ using nlohmann::json;
 
 // A temporary folder removed with its contents at the end of the test.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -28,7 +28,7 @@ private:
 // in a folder of the test's. The clock starts at a fixed Korean time and moves only when
 // the test sets it.
 class ServerProcess {
-public:
+  public:
     explicit ServerProcess(const std::filesystem::path& folder,
                            std::string contentFolder = QX_CONTENT_DIR);
     ~ServerProcess();
@@ -48,7 +48,7 @@ public:
     // Runs `qx-server admin ...` against the same database; answers its exit code.
     int Admin(const std::vector<std::string>& words, std::string* output = nullptr) const;
 
-private:
+  private:
     std::filesystem::path folder_;
     std::string content_;
     pid_t pid_ = -1;
