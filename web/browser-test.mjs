@@ -91,37 +91,94 @@ async function waitAllSaved(page) {
     });
 }
 
+const SHOWCASE = '?scene=EngineShowcase';
 const COUNTER = 'Canvas/Widgets/Btn_count';
 const COUNT_TEXT = 'Canvas/Widgets/Btn_count/Text_count';
 const SLIDER = 'Canvas/Widgets/Slider_volume';
 const NICKNAME = 'Canvas/Widgets/Input_nickname';
 const HANDLE = 'Canvas/Widgets/Slider_volume/Handle Slide Area/Handle';
 
-async function mouseDrag(page, from, dx) {
+// Drags go in small steps with a frame between them, as a hand would.
+const STEPS = 10;
+const along = (from, to, i) => ({x: from.x + ((to.x - from.x) * i) / STEPS, y: from.y + ((to.y - from.y) * i) / STEPS});
+
+async function mouseDrag(page, from, to) {
     await page.mouse.move(from.x, from.y);
     await page.mouse.down();
-    for (let i = 1; i <= 8; ++i) {
-        await page.mouse.move(from.x + (dx * i) / 8, from.y);
-        await page.waitForTimeout(16);  // let frames see each step, as a hand would
+    for (let i = 1; i <= STEPS; ++i) {
+        const p = along(from, to, i);
+        await page.mouse.move(p.x, p.y);
+        await page.waitForTimeout(16);
     }
+    await page.waitForTimeout(100);  // the board sees the piece over it before the release
     await page.mouse.up();
 }
 
 // Touch drags go to the browser as real touch events (a finger down, moves, up).
-async function touchDrag(page, from, dx) {
+async function touchDrag(page, from, to) {
     const cdp = await page.context().newCDPSession(page);
-    const point = (x) => [{x: Math.round(x), y: Math.round(from.y), id: 7}];
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: point(from.x)});
-    for (let i = 1; i <= 8; ++i) {
-        await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: point(from.x + (dx * i) / 8)});
+    const touch = (p) => [{x: Math.round(p.x), y: Math.round(p.y), id: 7}];
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touch(from)});
+    for (let i = 1; i <= STEPS; ++i) {
+        await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: touch(along(from, to, i))});
         await page.waitForTimeout(16);
     }
+    await page.waitForTimeout(100);
     await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
 }
 
-test('loads from qx-server, plays with the mouse and keeps its save over a reload', async () => {
+const right = (p, dx) => ({x: p.x + dx, y: p.y});
+
+// Drags the piece of slot 0 so that its shape's top-left grid corner sits on
+// board cell (2, 2), which fits any piece on the empty board of a new ranking
+// game, and waits for the drop to score.
+async function dropFirstPiece(page, drag) {
+    await page.waitForFunction(() => {
+        const s = window.qxTest.state();
+        return s.slots && s.slots[0].length > 0;
+    });
+    const start = await state(page);
+    assert.equal(start.score, 0);
+    const first = start.slots[0][0];
+    const plan = await page.evaluate(([r, c]) => window.qxTest.pieceDrag(0, r, c),
+                                     [2 + Math.floor(first / 5), 2 + (first % 5)]);
+    assert.ok(plan, 'slot 0 holds a piece');
+    await drag(page, plan.press, plan.hold);
+    await page.waitForFunction(() => window.qxTest.state().score > 0);
+    await page.waitForFunction(() => {
+        const s = window.qxTest.state();
+        return window.qxTest.find('Canvas/Text_score').text === String(s.score);
+    });
+    return state(page);
+}
+
+test('the ranking game: a piece dragged with the mouse onto the board scores', async () => {
     const context = await browser.newContext({...PHONES.fhd, locale: 'ko-KR'});
     const {page, errors} = await openGame(context);
+    assert.equal((await state(page)).scene, '03_PuzzleScene');
+    const after = await dropFirstPiece(page, mouseDrag);
+    assert.equal(after.slots[0].length, 0, 'the dropped piece left its slot');
+    await page.waitForTimeout(400);
+    await page.screenshot({path: path.join(shots, 'puzzle-1080x1920.png')});
+    assert.deepEqual(errors, []);
+    await context.close();
+});
+
+test('the ranking game on a touch screen: a touch drag drops a piece', async () => {
+    const context = await browser.newContext({...PHONES.tall, locale: 'ko-KR'});
+    const {page, errors} = await openGame(context);
+    const s = await state(page);
+    assert.deepEqual([s.scene, s.width, s.height], ['03_PuzzleScene', 1170, 2532]);
+    await dropFirstPiece(page, touchDrag);
+    await page.waitForTimeout(400);
+    await page.screenshot({path: path.join(shots, 'puzzle-1170x2532.png')});
+    assert.deepEqual(errors, []);
+    await context.close();
+});
+
+test('the showcase: loads from qx-server, plays with the mouse and keeps its save over a reload', async () => {
+    const context = await browser.newContext({...PHONES.fhd, locale: 'ko-KR'});
+    const {page, errors} = await openGame(context, SHOWCASE);
     const first = await state(page);
     assert.equal(first.scene, 'EngineShowcase');
     assert.deepEqual([first.width, first.height], [1080, 1920], 'the canvas has the device pixels');
@@ -135,7 +192,7 @@ test('loads from qx-server, plays with the mouse and keeps its save over a reloa
 
     const before = (await find(page, SLIDER)).value;
     const handle = await find(page, HANDLE);
-    await mouseDrag(page, handle.center, 120);
+    await mouseDrag(page, handle.center, right(handle.center, 120));
     await page.waitForFunction(([p, v]) => window.qxTest.find(p).value > v + 0.1, [SLIDER, before]);
 
     // Text goes through the page's hidden field, Korean included; Backspace edits.
@@ -158,9 +215,9 @@ test('loads from qx-server, plays with the mouse and keeps its save over a reloa
     await context.close();
 });
 
-test('plays with touch on a tall phone', async () => {
+test('the showcase: plays with touch on a tall phone', async () => {
     const context = await browser.newContext({...PHONES.tall, locale: 'ko-KR'});
-    const {page, errors} = await openGame(context);
+    const {page, errors} = await openGame(context, SHOWCASE);
     const s = await state(page);
     assert.deepEqual([s.width, s.height], [1170, 2532]);
 
@@ -172,7 +229,7 @@ test('plays with touch on a tall phone', async () => {
 
     const before = (await find(page, SLIDER)).value;
     const handle = await find(page, HANDLE);
-    await touchDrag(page, handle.center, 130);
+    await touchDrag(page, handle.center, right(handle.center, 130));
     await page.waitForFunction(([p, v]) => window.qxTest.find(p).value > v + 0.1, [SLIDER, before]);
 
     await page.waitForTimeout(300);
@@ -183,7 +240,7 @@ test('plays with touch on a tall phone', async () => {
 
 test('platform services answer as the browser gives them', async () => {
     const context = await browser.newContext({...PHONES.fhd, locale: 'en-US'});
-    const {page} = await openGame(context);
+    const {page} = await openGame(context, SHOWCASE);
     const s = await state(page);
     assert.equal(s.language, 'en');
     assert.match(s.deviceId, /^[0-9a-f]{32}$/);

@@ -84,17 +84,20 @@
         return faces;
     }
 
-    function scene() {
-        const name = params.get('scene');
-        return name && /^[A-Za-z0-9_]+$/.test(name) ? name : null;
+    // The first scene and level from the address; the ranking game by default.
+    function programArguments() {
+        const args = [];
+        const scene = params.get('scene');
+        args.push('--scene', scene && /^[A-Za-z0-9_]+$/.test(scene) ? scene : '03_PuzzleScene');
+        const level = params.get('level');
+        if (level && /^-?[0-9]{1,9}$/.test(level)) args.push('--level', level);
+        return args;
     }
 
     async function start() {
         const [faces, wasm] = await Promise.all([loadFonts(), download('qx-client.wasm', 'wasm')]);
-        const args = [];
-        if (scene()) args.push('--scene', scene());
         window.Module = {
-            arguments: args,
+            arguments: programArguments(),
             canvas: canvas,
             wasmBinary: wasm,
             preRun: [function () {
@@ -132,6 +135,17 @@
         },
         setPref: function (key, value) {
             Module.ccall('qx_test_set_pref', null, ['string', 'number'], [key, value]);
+        },
+        // Page points (CSS pixels) to press the piece in a slot and to hold it
+        // so that its first cell floats over a board cell.
+        pieceDrag: function (slot, row, col) {
+            if (!window.Module || !Module.calledRun) return null;
+            const o = JSON.parse(Module.UTF8ToString(Module._qx_test_piece_drag(slot, row, col)));
+            if (!o.press) return null;
+            const r = canvas.getBoundingClientRect();
+            const k = r.width / canvas.width;
+            const page = (p) => ({x: r.left + p[0] * k, y: r.top + p[1] * k});
+            return {press: page(o.press), hold: page(o.hold)};
         },
         find: function (path) {
             if (!window.Module || !Module.calledRun) return null;

@@ -22,6 +22,9 @@
 #include "platform/Services.h"
 #include "platform/web/FetchClient.h"
 #include "platform/web/WebServices.h"
+#include "puzzle/LevelDef.h"
+#include "puzzle/PuzzleComponents.h"
+#include "puzzle/PuzzleSession.h"
 #include "render/Screen.h"
 #include "render/web/CanvasRenderer.h"
 #include "ui/EventSystem.h"
@@ -75,9 +78,19 @@ void Setup() {
     engine::FontMetrics::Install(std::make_shared<engine::CanvasFontMetrics>());
     engine::Text::SetDefaultFont(engine::Resources::LoadFont("Fonts/NanumGothic"));
     RegisterShowcaseComponents();
+    RegisterPuzzleComponents();
     stdClasses::SetPointerOverUIQuery(
         [] { return engine::EventSystem::IsPointerOverGameObject(); });
     if (auto audio = engine::WebAudioDevice::Open()) engine::AudioDevice::Install(audio);
+}
+
+void ChooseLevel(const ClientOptions& o) {
+    PuzzleLaunch launch;
+    launch.level = o.level;
+    launch.randomSeed = o.seed;
+    if (o.levelType)
+        launch.inlineLevel = LevelDef::FromStrings(o.level, *o.levelType, o.levelMap, o.levelGoal);
+    PuzzleSession::launch = launch;
 }
 
 // The showcase's tap counter keeps its count in the data folder here, which
@@ -105,6 +118,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     qx::Setup();
+    qx::ChooseLevel(*options);
     qx::client = new qx::WebClient();  // lives as long as the page
     engine::PageInput::Attach(qx::kCanvas);
     qx::KeepScreenSize();

@@ -11,6 +11,11 @@
 #include "platform/Services.h"
 #include "platform/web/FetchClient.h"
 #include "platform/web/WebFileSystem.h"
+#include "puzzle/BlockBehavior.h"
+#include "puzzle/GameScript.h"
+#include "puzzle/MapBehavior.h"
+#include "puzzle/MapBlock.h"
+#include "puzzle/SoleBlock.h"
 #include "render/Camera.h"
 #include "render/Screen.h"
 #include "ui/InputField.h"
@@ -24,6 +29,19 @@ namespace {
 nlohmann::json& fetchAnswers() {
     static nlohmann::json answers = nlohmann::json::array();
     return answers;
+}
+
+qx::GameScript* FindGame() {
+    auto& scene = engine::Runtime::Current().scene();
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        if (auto* game = scene.GetRoot(i)->GetComponentInChildren<qx::GameScript>()) return game;
+    return nullptr;
+}
+
+// A screen point with the origin top-left, y down, as the page counts.
+nlohmann::json PagePoint(engine::Vec3 world) {
+    const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(world);
+    return {s.x, static_cast<float>(engine::Screen::height()) - s.y};
 }
 
 const char* Answer(const nlohmann::json& json) {
@@ -54,7 +72,40 @@ EMSCRIPTEN_KEEPALIVE const char* qx_test_state() {
     s["pendingRequests"] = platform::FetchClient::pendingCount();
     s["fetches"] = fetchAnswers();
     s["music"] = platform::Services::preferences().GetInt("music", -1);
+    if (qx::GameScript* game = FindGame()) {
+        s["score"] = game->currScore();
+        nlohmann::json slots = nlohmann::json::array();
+        for (const auto& piece : game->currBlocks)
+            slots.push_back(piece ? piece->blockShape : std::vector<int>{});
+        s["slots"] = slots;
+    }
     return Answer(s);
+}
+
+// Where to press the piece in `slot`, and where to hold the pointer so that
+// the piece's first cell floats over board cell (row, col): the piece rides
+// above the finger by its float offset.
+EMSCRIPTEN_KEEPALIVE const char* qx_test_piece_drag(int slot, int row, int col) {
+    nlohmann::json o;
+    qx::GameScript* game = FindGame();
+    if (!game || slot < 0 || slot >= qx::GameScript::kSlotCount || row < 0 || row > 7 || col < 0 ||
+        col > 7)
+        return Answer(o);
+    qx::BlockBehavior* piece = game->currBlocks[static_cast<size_t>(slot)].get();
+    qx::MapBehavior* board = game->mapScript.get();
+    if (!piece || !board || board->mapBlocks.size() < 64 || piece->cells().empty())
+        return Answer(o);
+    const engine::Vec3 target =
+        board->mapBlocks[static_cast<size_t>(row * 8 + col)]->transform().position();
+    const engine::Vec3 local = piece->cells()[0]->transform().localPosition;
+    const float offset = piece->blockShapeId == qx::BlockBehavior::kTallShapeId
+                             ? qx::BlockBehavior::kFloatOffsetTall
+                             : qx::BlockBehavior::kFloatOffset;
+    nlohmann::json hold = PagePoint(target - local * piece->ratio);
+    hold[1] = hold[1].get<float>() + offset;
+    o["press"] = PagePoint(piece->initPos);
+    o["hold"] = hold;
+    return Answer(o);
 }
 
 // Sends a request through the game's HTTP client; its answer joins "fetches".
