@@ -181,6 +181,7 @@ test('the showcase: loads from qx-server, plays with the mouse and keeps its sav
     const {page, errors} = await openGame(context, SHOWCASE);
     const first = await state(page);
     assert.equal(first.scene, 'EngineShowcase');
+    assert.equal(first.language, 'ko');
     assert.deepEqual([first.width, first.height], [1080, 1920], 'the canvas has the device pixels');
     assert.ok(await page.evaluate(() => document.fonts.check('40px "NanumSquareRoundR"', '블록')),
               'the Korean face is loaded');

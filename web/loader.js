@@ -96,7 +96,12 @@
 
     async function start() {
         const [faces, wasm] = await Promise.all([loadFonts(), download('qx-client.wasm', 'wasm')]);
+        // A page that embeds the game may name the game server before this
+        // script runs; the address bar cannot, so a link cannot send a
+        // player's requests (and user id) elsewhere.
+        const config = window.qxConfig || {};
         window.Module = {
+            qxServerBase: typeof config.serverBase === 'string' ? config.serverBase : '',
             arguments: programArguments(),
             canvas: canvas,
             wasmBinary: wasm,

@@ -35,6 +35,9 @@ mergeInto(LibraryManager.library, {
             if (e.pointerType === 'mouse' && e.button !== 0) return;
             const p = toCanvas(e);
             call('qx_page_input_pointer', UP, idOf(e), p[0], p[1]);
+            // iOS opens its keyboard only for a focus given during a touch:
+            // a tap while the game wants text gives it here.
+            if (QxPageInput.wanted && QxPageInput.field) QxPageInput.field.focus({preventScroll: true});
         };
         canvas.addEventListener('pointerup', up);
         canvas.addEventListener('pointercancel', up);
