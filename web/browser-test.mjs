@@ -77,6 +77,13 @@ async function waitRunning(page) {
     }, null, {timeout: 60000});
 }
 
+// Waits until the game has drawn `n` more frames: drags and pictures follow
+// the game's frames, not the clock.
+async function waitFrames(page, n) {
+    const start = (await state(page)).frame;
+    await page.waitForFunction(([f, k]) => window.qxTest.state().frame >= f + k, [start, n]);
+}
+
 const find = (page, objectPath) => page.evaluate((p) => window.qxTest.find(p), objectPath);
 const state = (page) => page.evaluate(() => window.qxTest.state());
 
@@ -108,9 +115,9 @@ async function mouseDrag(page, from, to) {
     for (let i = 1; i <= STEPS; ++i) {
         const p = along(from, to, i);
         await page.mouse.move(p.x, p.y);
-        await page.waitForTimeout(16);
+        await waitFrames(page, 1);
     }
-    await page.waitForTimeout(100);  // the board sees the piece over it before the release
+    await waitFrames(page, 3);  // the board sees the piece over it before the release
     await page.mouse.up();
 }
 
@@ -121,9 +128,9 @@ async function touchDrag(page, from, to) {
     await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touch(from)});
     for (let i = 1; i <= STEPS; ++i) {
         await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: touch(along(from, to, i))});
-        await page.waitForTimeout(16);
+        await waitFrames(page, 1);
     }
-    await page.waitForTimeout(100);
+    await waitFrames(page, 3);
     await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
 }
 
@@ -158,7 +165,7 @@ test('the ranking game: a piece dragged with the mouse onto the board scores', a
     assert.equal((await state(page)).scene, '03_PuzzleScene');
     const after = await dropFirstPiece(page, mouseDrag);
     assert.equal(after.slots[0].length, 0, 'the dropped piece left its slot');
-    await page.waitForTimeout(400);
+    await waitFrames(page, 30);  // the drop's effects settle before the picture
     await page.screenshot({path: path.join(shots, 'puzzle-1080x1920.png')});
     assert.deepEqual(errors, []);
     await context.close();
@@ -170,7 +177,7 @@ test('the ranking game on a touch screen: a touch drag drops a piece', async () 
     const s = await state(page);
     assert.deepEqual([s.scene, s.width, s.height], ['03_PuzzleScene', 1170, 2532]);
     await dropFirstPiece(page, touchDrag);
-    await page.waitForTimeout(400);
+    await waitFrames(page, 30);  // the drop's effects settle before the picture
     await page.screenshot({path: path.join(shots, 'puzzle-1170x2532.png')});
     assert.deepEqual(errors, []);
     await context.close();
@@ -204,7 +211,7 @@ test('the showcase: loads from qx-server, plays with the mouse and keeps its sav
     await page.keyboard.press('Backspace');
     await waitText(page, NICKNAME, 'QX 큐엑스');
 
-    await page.waitForTimeout(300);  // tweens settle before the picture
+    await waitFrames(page, 20);  // tweens settle before the picture
     await page.screenshot({path: path.join(shots, 'showcase-1080x1920.png')});
     const id = first.deviceId;
 
@@ -233,7 +240,7 @@ test('the showcase: plays with touch on a tall phone', async () => {
     await touchDrag(page, handle.center, right(handle.center, 130));
     await page.waitForFunction(([p, v]) => window.qxTest.find(p).value > v + 0.1, [SLIDER, before]);
 
-    await page.waitForTimeout(300);
+    await waitFrames(page, 20);
     await page.screenshot({path: path.join(shots, 'showcase-1170x2532.png')});
     assert.deepEqual(errors, []);
     await context.close();
