@@ -276,6 +276,28 @@ test('platform services answer as the browser gives them', async () => {
     await context.close();
 });
 
+test('the page: hiding pauses, showing resumes, the back gesture is the back key', async () => {
+    const context = await browser.newContext({...PHONES.tall, locale: 'ko-KR'});
+    const {page} = await openGame(context);
+    const address = page.url();
+    const setHidden = (hidden) => page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await setHidden(false);
+    await page.waitForFunction(() => window.qxTest.state().resumes === 1);
+    assert.equal((await state(page)).pauses, 1);
+
+    await page.goBack();
+    await page.waitForFunction(() => window.qxTest.state().backPresses === 1);
+    await page.goBack();
+    await page.waitForFunction(() => window.qxTest.state().backPresses === 2);
+    assert.equal(page.url(), address, 'the back gesture stays in the game');
+    assert.equal((await state(page)).scene, '03_PuzzleScene');
+    await context.close();
+});
+
 test('a browser without WebAssembly gets a clear message', async () => {
     const context = await browser.newContext(PHONES.fhd);
     await context.addInitScript(() => { delete window.WebAssembly; });

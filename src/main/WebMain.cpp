@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
     qx::ChooseLevel(*options);
     qx::client = new qx::WebClient();  // lives as long as the page
     engine::PageInput::Attach(qx::kCanvas);
+    qx::WatchPageEventsForTests();
     qx::KeepScreenSize();
     engine::Engine::Ensure().SetBackend(&qx::client->renderer);
     if (!engine::SceneManager::LoadSceneNow(options->scene)) {

@@ -7,6 +7,7 @@
 
 #include "core/GameObject.h"
 #include "core/Runtime.h"
+#include "input/Input.h"
 #include "layout/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/web/FetchClient.h"
@@ -31,6 +32,17 @@ nlohmann::json& fetchAnswers() {
     return answers;
 }
 
+struct PageEventCounts {
+    int pauses = 0;
+    int resumes = 0;
+    int backPresses = 0;
+};
+
+PageEventCounts& pageEvents() {
+    static PageEventCounts counts;
+    return counts;
+}
+
 qx::GameScript* FindGame() {
     auto& scene = engine::Runtime::Current().scene();
     for (size_t i = 0; i < scene.rootCount(); ++i)
@@ -52,6 +64,14 @@ const char* Answer(const nlohmann::json& json) {
 
 }  // namespace
 
+void qx::WatchPageEventsForTests() {
+    engine::Input::Get().onApplicationPause.Subscribe(
+        nullptr, [](bool paused) { ++(paused ? pageEvents().pauses : pageEvents().resumes); });
+    engine::Runtime::Current().AddSystem(engine::FramePhase::Update, [] {
+        if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) ++pageEvents().backPresses;
+    });
+}
+
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* qx_test_state() {
@@ -71,6 +91,9 @@ EMSCRIPTEN_KEEPALIVE const char* qx_test_state() {
     s["savedChanges"] = platform::WebFileSystem::savedChanges();
     s["pendingRequests"] = platform::FetchClient::pendingCount();
     s["fetches"] = fetchAnswers();
+    s["pauses"] = pageEvents().pauses;
+    s["resumes"] = pageEvents().resumes;
+    s["backPresses"] = pageEvents().backPresses;
     s["music"] = platform::Services::preferences().GetInt("music", -1);
     if (qx::GameScript* game = FindGame()) {
         s["score"] = game->currScore();
