@@ -89,6 +89,7 @@ EMSCRIPTEN_KEEPALIVE const char* qx_test_state() {
     s["allSaved"] = platform::WebFileSystem::AllSaved();
     s["changes"] = platform::WebFileSystem::changes();
     s["savedChanges"] = platform::WebFileSystem::savedChanges();
+    s["failedSyncs"] = platform::WebFileSystem::failedSyncs();
     s["pendingRequests"] = platform::FetchClient::pendingCount();
     s["fetches"] = fetchAnswers();
     s["pauses"] = pageEvents().pauses;

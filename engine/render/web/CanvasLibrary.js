@@ -151,9 +151,6 @@ mergeInto(LibraryManager.library, {
         ctx.clip();
     },
 
-    qx_canvas_has_texture__deps: ['$QxCanvas'],
-    qx_canvas_has_texture: function (id) { return QxCanvas.images.has(id) ? 1 : 0; },
-
     qx_canvas_upload_texture__deps: ['$QxCanvas'],
     qx_canvas_upload_texture: function (id, width, height, pixels) {
         const c = document.createElement('canvas');

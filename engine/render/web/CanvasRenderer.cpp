@@ -8,7 +8,6 @@ extern "C" {
 void qx_canvas_begin(float r, float g, float b);
 void qx_canvas_end();
 void qx_canvas_clip(int enabled, float x, float y, float w, float h);
-int qx_canvas_has_texture(unsigned id);
 void qx_canvas_upload_texture(unsigned id, int width, int height, const std::uint8_t* pixels);
 void qx_canvas_drop_texture(unsigned id);
 void qx_canvas_quad(unsigned texture, float x0, float y0, float x1, float y1, float x2, float y2,
