@@ -29,7 +29,9 @@ engine::Routine WaitForPushToken(std::shared_ptr<TokenAnswer> answer) {
         answer->token = std::move(token);
         answer->answered = true;
     });
-    if (!answer->answered) co_await engine::WaitUntil([answer] { return answer->answered; });
+    if (answer->answered) co_return;
+    engine::WaitUntil answered([answer] { return answer->answered; });  // named: see HttpExchange.cpp
+    co_await answered;
 }
 
 void RemoveLocalDataFiles() {

@@ -12,10 +12,13 @@ engine::Routine SendAndWait(platform::HttpRequest request, std::shared_ptr<HttpE
                                       exchange->response = std::move(response);
                                       exchange->done = true;
                                   });
-    co_await engine::WaitUntil([exchange] {
+    // A named awaiter: GCC 12 destroys temporaries of a co_await operand twice,
+    // which would release the captured exchange one time too many.
+    engine::WaitUntil completed([exchange] {
         if (!exchange->done) platform::Http::client().Poll();
         return exchange->done;
     });
+    co_await completed;
 }
 
 }  // namespace qx
