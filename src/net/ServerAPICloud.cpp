@@ -40,15 +40,16 @@ engine::Routine SendPlain(platform::HttpRequest request, std::shared_ptr<PlainRe
 }  // namespace
 
 engine::Routine ServerAPIManager::SaveCloudInfo(std::string id, std::string pw) {
-    co_await Post_routine(
-        api::kSaveCloudAccess, CloudBody(id, pw, RecordUserId()),
-        [id](const std::string&) { UserInfoHandler::SaveCloudInfo(id, ""); }, nullptr);
+    // Callbacks are named: GCC 12 destroys a lambda made inside a co_await twice.
+    TextCallback keepId = [id](const std::string&) { UserInfoHandler::SaveCloudInfo(id, ""); };
+    co_await Post_routine(api::kSaveCloudAccess, CloudBody(id, pw, RecordUserId()), keepId,
+                          nullptr);
 }
 
 engine::Routine ServerAPIManager::UpdateCloudInfo_pw(std::string pw) {
     const std::string cloudId = UserInfo::userInfo ? UserInfo::userInfo->cloud_id : "";
     co_await Post_routine(api::kUpdateCloudAccessPw, CloudBody(cloudId, pw, RecordUserId()),
-                          [](const std::string&) {}, nullptr);
+                          nullptr, nullptr);
 }
 
 engine::Routine ServerAPIManager::FindCloudLoginId(std::string id,

@@ -148,15 +148,18 @@ engine::Routine ServerAPIManager::UpdateUserMissionTime(int missionType) {
                       : missionType == 1 ? "qxBrowsingTime"
                                          : nullptr;
     if (!key) co_return;
-    co_await UpdateMissionTimeWith(key, [missionType] {
+    // Named: GCC 12 destroys a lambda made inside a co_await operand twice.
+    std::function<void()> retry = [missionType] {
         if (sam) engine::StartRoutine(sam, sam->UpdateUserMissionTime(missionType));
-    });
+    };
+    co_await UpdateMissionTimeWith(key, retry);
 }
 
 engine::Routine ServerAPIManager::UpdateRankTicketTime() {
-    co_await UpdateMissionTimeWith("qxRankTicketTime", [] {
+    std::function<void()> retry = [] {
         if (sam) engine::StartRoutine(sam, sam->UpdateRankTicketTime());
-    });
+    };
+    co_await UpdateMissionTimeWith("qxRankTicketTime", retry);
 }
 
 engine::Routine ServerAPIManager::UpdateMissionTimeWith(std::string key,
