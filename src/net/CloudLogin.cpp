@@ -30,16 +30,16 @@ engine::Routine WaitForPushToken(std::shared_ptr<TokenAnswer> answer) {
         answer->answered = true;
     });
     if (answer->answered) co_return;
-    engine::WaitUntil answered([answer] { return answer->answered; });  // named: see HttpExchange.cpp
+    engine::WaitUntil answered(
+        [answer] { return answer->answered; });  // named: see HttpExchange.cpp
     co_await answered;
 }
 
 void RemoveLocalDataFiles() {
     auto& files = platform::Services::files();
-    for (const std::string& path :
-         {GameConstant::path_gameInfo(), GameConstant::path_userInfo(),
-          GameConstant::path_placeInfo(), GameConstant::path_workInfo(),
-          GameConstant::path_puzzleInfo()}) {
+    for (const std::string& path : {GameConstant::path_gameInfo(), GameConstant::path_userInfo(),
+                                    GameConstant::path_placeInfo(), GameConstant::path_workInfo(),
+                                    GameConstant::path_puzzleInfo()}) {
         if (files.Exists(path)) files.Remove(path);
     }
 }

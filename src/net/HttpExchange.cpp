@@ -7,11 +7,10 @@
 namespace qx {
 
 engine::Routine SendAndWait(platform::HttpRequest request, std::shared_ptr<HttpExchange> exchange) {
-    platform::Http::client().Send(std::move(request),
-                                  [exchange](platform::HttpResponse response) {
-                                      exchange->response = std::move(response);
-                                      exchange->done = true;
-                                  });
+    platform::Http::client().Send(std::move(request), [exchange](platform::HttpResponse response) {
+        exchange->response = std::move(response);
+        exchange->done = true;
+    });
     // A named awaiter: GCC 12 destroys temporaries of a co_await operand twice,
     // which would release the captured exchange one time too many.
     engine::WaitUntil completed([exchange] {

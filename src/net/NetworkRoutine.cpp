@@ -11,8 +11,7 @@
 namespace qx {
 
 std::shared_ptr<NetworkRoutine> NetworkRoutine::Create(const engine::Object* mono, std::string api,
-                                                       std::string parameter,
-                                                       std::string content) {
+                                                       std::string parameter, std::string content) {
     std::shared_ptr<NetworkRoutine> request(new NetworkRoutine());
     request->_mono = mono;
     request->api = std::move(api);

@@ -35,9 +35,9 @@ class MemberList {
 }  // namespace
 
 const std::array<const char*, 21> NewUserBody::ENGLISH_NICKNAMES = {
-    "Muffin",  "Bubbles",   "Marshmallow", "Pippin", "Biscuit", "Clover",    "Mocha",
-    "Tinkerbell", "Pudding", "Waffles",    "Jellybean", "Cupcake", "Nugget", "Peach",
-    "Cinnamon", "Olive",    "Popcorn",     "Pimmo",  "Mochi",   "Bumblebee", "Toffee"};
+    "Muffin",     "Bubbles", "Marshmallow", "Pippin",    "Biscuit", "Clover",    "Mocha",
+    "Tinkerbell", "Pudding", "Waffles",     "Jellybean", "Cupcake", "Nugget",    "Peach",
+    "Cinnamon",   "Olive",   "Popcorn",     "Pimmo",     "Mochi",   "Bumblebee", "Toffee"};
 
 std::string NewUserBody::Build(const UserInfo& user) {
     MemberList m;

@@ -1,12 +1,12 @@
 // Cloud account requests and the push token, on paths stored in the clear.
 // Passwords appear only in request bodies: never in a log line, a query or the record.
 #include "core/Log.h"
+#include "data/GameConstant.h"
 #include "data/user/UserInfoHandler.h"
 #include "net/ApiPaths.h"
 #include "net/HttpExchange.h"
 #include "net/RequestText.h"
 #include "net/ServerAPIManager.h"
-#include "data/GameConstant.h"
 #include "ui/EventHandler.h"
 
 namespace qx {

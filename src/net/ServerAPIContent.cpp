@@ -89,7 +89,8 @@ engine::Routine ServerAPIManager::GetScheduleNo() {
 }
 
 engine::Routine ServerAPIManager::GetPlaceInfo_currSchedule(int scheduleNo) {
-    auto request = c_get_json_placeInfo_new = Make(api::kPlaceInfo.str(), ScheduleQuery(scheduleNo));
+    auto request = c_get_json_placeInfo_new =
+        Make(api::kPlaceInfo.str(), ScheduleQuery(scheduleNo));
     co_await request->Get_json();
     std::string data;
     if (!request->TryGetData(data)) co_return;

@@ -51,8 +51,8 @@ engine::Routine ServerAPIManager::GetNewItem(ItemInfo itemInfo) {
 }
 
 engine::Routine ServerAPIManager::UpdateUseItem(int itemId, int itemType) {
-    auto request = c_post_json_userInven_equip = Make(
-        api::kUserInvenEquip.str(), ItemQuery(itemId, itemType, GameConstant::currId()));
+    auto request = c_post_json_userInven_equip =
+        Make(api::kUserInvenEquip.str(), ItemQuery(itemId, itemType, GameConstant::currId()));
     co_await request->Post_json();
 }
 
@@ -178,15 +178,17 @@ engine::Routine ServerAPIManager::UpdateMissionTimeWith(std::string key,
 }
 
 engine::Routine ServerAPIManager::ClearInviteMission() {
-    auto request = c_get_json_clearInviteMission = Make(
-        api::kInviteMissionClear.str(), "?inviteeToken=" + RequestText::UrlEncode(GameConstant::currId()));
+    auto request = c_get_json_clearInviteMission =
+        Make(api::kInviteMissionClear.str(),
+             "?inviteeToken=" + RequestText::UrlEncode(GameConstant::currId()));
     co_await request->Get_json();
 }
 
 engine::Routine ServerAPIManager::DoInviteMission(std::string inviteeToken) {
     auto request = c_post_json_inviteMission =
-        Make(api::kInviteMission.str(), "?invateToken=" + RequestText::UrlEncode(GameConstant::currId()) +
-                                            "&inviteeToken=" + RequestText::UrlEncode(inviteeToken));
+        Make(api::kInviteMission.str(),
+             "?invateToken=" + RequestText::UrlEncode(GameConstant::currId()) +
+                 "&inviteeToken=" + RequestText::UrlEncode(inviteeToken));
     co_await request->Post_json();
 }
 

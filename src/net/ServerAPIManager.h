@@ -169,7 +169,7 @@ class ServerAPIManager : public engine::Component {
     // Request helpers
     std::shared_ptr<NetworkRoutine> Make(const std::string& api, std::string parameter = "",
                                          std::string content = "") const;
-    static std::string UserIdQuery();  // "?userId=" + currId
+    static std::string UserIdQuery();   // "?userId=" + currId
     static std::string RecordUserId();  // the current record's userId (currId without one)
     engine::Routine UpdateMissionTimeWith(std::string key, std::function<void()> retry);
 

@@ -67,8 +67,8 @@ engine::Routine DownloadPicture(platform::HttpRequest request,
 
 void ServerAPIManager::Post(std::string api, std::string content, TextCallback callback,
                             std::function<void()> chainCallback) {
-    engine::StartRoutine(this, Post_routine(std::move(api), std::move(content),
-                                            std::move(callback), std::move(chainCallback)));
+    engine::StartRoutine(this, Post_routine(std::move(api), std::move(content), std::move(callback),
+                                            std::move(chainCallback)));
 }
 
 engine::Routine ServerAPIManager::Post_routine(std::string api, std::string content,
@@ -114,8 +114,7 @@ engine::Routine ServerAPIManager::GetSkinArchive(int downloadNo) {
                                       std::to_string(downloadNo), ZipUtility::ZipToImage);
 }
 
-engine::Routine ServerAPIManager::Get_zip_and_save_image_c(std::string api,
-                                                           std::string parameter,
+engine::Routine ServerAPIManager::Get_zip_and_save_image_c(std::string api, std::string parameter,
                                                            std::string fileName,
                                                            TextCallback callback) {
     if (!IsPlainFileName(fileName)) {
@@ -146,8 +145,8 @@ engine::Routine ServerAPIManager::Get_zip_and_save_image_c(std::string api,
     if (!files.CreateDirectories(folder) || !files.WriteFile(path, bytes)) {
         auto retry = [api, parameter, fileName, callback] {
             if (sam) {
-                engine::StartRoutine(sam,
-                                     sam->Get_zip_and_save_image_c(api, parameter, fileName, callback));
+                engine::StartRoutine(
+                    sam, sam->Get_zip_and_save_image_c(api, parameter, fileName, callback));
             }
         };
         EventHandler::Get().onNetworkError.Raise(kWriteFailed, 2, retry);

@@ -1,11 +1,11 @@
 // Catalogue, inventory, mail, daily rewards, mission times and schedule lists.
 #include <gmock/gmock.h>
 
+#include "NetFixture.h"
 #include "data/MailInfo.h"
 #include "data/PlaceInfo.h"
 #include "data/RewardInfo.h"
 #include "data/UserInvenInfo.h"
-#include "NetFixture.h"
 
 namespace qx::testing {
 namespace {
@@ -16,12 +16,12 @@ using ::testing::ElementsAre;
 class ContentAndEconomyTest : public NetTest {
   protected:
     static json Item(int id, int type) {
-        return {{"qxItemNo", id}, {"qxItemType", type}, {"qxItemName", "아이템"},
-                {"qxItemAmount", 100}, {"qxUploadNo", id}, {"qxDownloadNo", id}};
+        return {{"qxItemNo", id},      {"qxItemType", type}, {"qxItemName", "아이템"},
+                {"qxItemAmount", 100}, {"qxUploadNo", id},   {"qxDownloadNo", id}};
     }
     static json Mail(int id, const std::string& expiry) {
-        return {{"qxMailNo", id}, {"qxItemNo", 4}, {"qxItemCnt", 10}, {"qxItemTxt", "선물"},
-                {"qxMailReceiveYn", "N"}, {"qxMailExpDate", expiry}};
+        return {{"qxMailNo", id},      {"qxItemNo", 4},          {"qxItemCnt", 10},
+                {"qxItemTxt", "선물"}, {"qxMailReceiveYn", "N"}, {"qxMailExpDate", expiry}};
     }
     std::vector<int> MailIds() const {
         std::vector<int> ids;
@@ -164,8 +164,10 @@ TEST_F(ContentAndEconomyTest, MissionTimeKeysAndTheRetryOnAnUnstoredUpdate) {
 
 TEST_F(ContentAndEconomyTest, PlaceListIsKeptWithItsScheduleNumber) {
     http->Answer("GET", "v1/qx/place-info",
-                 Answer(json::array({{{"qx_place_no", 11}, {"qx_place_type", 1},
-                                      {"qx_place_name", "숲"}, {"qx_puzzles", "1,2"}}})));
+                 Answer(json::array({{{"qx_place_no", 11},
+                                      {"qx_place_type", 1},
+                                      {"qx_place_name", "숲"},
+                                      {"qx_puzzles", "1,2"}}})));
     Run(sam->GetPlaceInfo_currSchedule(3));
 
     EXPECT_EQ(platform::FakeHttpClient::QueryValue(http->sent[0].url, "SchedularNo"), "3");

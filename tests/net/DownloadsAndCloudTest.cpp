@@ -1,8 +1,8 @@
 // Archive and picture downloads, plain-path posts and the cloud login.
 #include <gmock/gmock.h>
 
-#include "core/Log.h"
 #include "NetFixture.h"
+#include "core/Log.h"
 
 namespace qx::testing {
 namespace {
@@ -116,9 +116,9 @@ class CloudTest : public NetTest {
         screen.showMessage = [this](const std::string& text) { messages.push_back(text); };
         screen.showConnecting = [this] { connecting = true; };
         CloudLogin::loadScene = [this](const std::string& name) { scenes.push_back(name); };
-        for (const char* file : {"/GameInfo.json", "/UserInfo.json", "/TotalPlaceInfo.json",
-                                 "/TotalWorkInfo.json", "/TotalPuzzleInfo.json",
-                                 "/SheduleInfo.json"}) {
+        for (const char* file :
+             {"/GameInfo.json", "/UserInfo.json", "/TotalPlaceInfo.json", "/TotalWorkInfo.json",
+              "/TotalPuzzleInfo.json", "/SheduleInfo.json"}) {
             fakes.files->WriteFile(std::string("/data") + file, "{}");
         }
     }
@@ -183,9 +183,9 @@ TEST_F(CloudTest, SuccessfulLoginRestoresTheAccountAndClearsLocalData) {
     EXPECT_EQ(token["qxUserId"], "old-device_QX");
     EXPECT_EQ(token["qxFcmToken"], "push-token-1");
 
-    for (const char* gone : {"/data/GameInfo.json", "/data/UserInfo.json",
-                             "/data/TotalPlaceInfo.json", "/data/TotalWorkInfo.json",
-                             "/data/TotalPuzzleInfo.json"}) {
+    for (const char* gone :
+         {"/data/GameInfo.json", "/data/UserInfo.json", "/data/TotalPlaceInfo.json",
+          "/data/TotalWorkInfo.json", "/data/TotalPuzzleInfo.json"}) {
         EXPECT_FALSE(fakes.files->Exists(gone)) << gone;
     }
     EXPECT_TRUE(fakes.files->Exists("/data/SheduleInfo.json"));

@@ -95,7 +95,7 @@ TEST_F(NativeHttpClientTest, ErrorStatusIsAProtocolErrorWithoutBody) {
 TEST_F(NativeHttpClientTest, UnreachableAddressesAreConnectionErrors) {
     // Nothing listens on port 1 of the loopback.
     for (const std::string& url : {std::string("http://127.0.0.1:1/v1/ok"), std::string("nonsense"),
-          std::string("http:///v1/ok")}) {
+                                   std::string("http:///v1/ok")}) {
         HttpRequest get;
         get.url = url;
         auto answer = SendAndPoll(get);

@@ -1,9 +1,9 @@
 // The request object: states, the answer it keeps, what it sends and reports.
 #include <gmock/gmock.h>
 
+#include "NetFixture.h"
 #include "core/Log.h"
 #include "data/Scramble.h"
-#include "NetFixture.h"
 #include "net/NetworkRoutine.h"
 
 namespace qx::testing {

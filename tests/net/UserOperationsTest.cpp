@@ -3,17 +3,17 @@
 
 #include <algorithm>
 
+#include "NetFixture.h"
 #include "data/RankInfo.h"
 #include "data/user/UserInfoHandler.h"
-#include "NetFixture.h"
 #include "net/NewUserBody.h"
 
 namespace qx::testing {
 namespace {
 
 using nlohmann::json;
-using ::testing::ElementsAreArray;
 using ::testing::Contains;
+using ::testing::ElementsAreArray;
 
 class UserOperationsTest : public NetTest {
   protected:
@@ -55,16 +55,47 @@ TEST_F(UserOperationsTest, NewUserBodyHasItsMembersInTheServersOrder) {
     fresh._nickname = "a\"b\\c";
     const auto body = json::parse(NewUserBody::Build(fresh));
 
-    const std::vector<std::string> expected = {
-        "qxLastScheduleNo", "qxNickName", "qxAdvTime", "qxHeartCnt", "qxHeartCoolTime",
-        "qxRankTicketCnt", "qxRankTicketCoolTime", "qxFever", "qxFeverTime", "qxShareRewardTime",
-        "qxKeyCnt", "qxTicketCnt", "qxTrophyCnt", "qxPlacePuzzleLevel", "qxCurrPuzzleLevel",
-        "qxMaximumPuzzleLevel", "qxTutorial", "qxGuideClear", "qxAlarmOnoff", "qxUserId",
-        "qxCloudId", "qxMyCollection", "qxCollectF", "qxDupTicket", "qxFcmToken", "qxModified",
-        "qxSolvedWork", "qxNextWork", "qxOpenedPlaceNum", "qxCurrPlaceNum", "qxMaximumPlaceNum",
-        "qxFailCount", "qxHighScore", "qxNormalModePlayTime", "qxRankModePlayTime",
-        "qxNormalModeClickButton", "qxRankModeClickButton", "qxAccumDate",
-        "qxReceivedDailyReward", "qxNextWorkIdx", "qxLastWorkIdx"};
+    const std::vector<std::string> expected = {"qxLastScheduleNo",
+                                               "qxNickName",
+                                               "qxAdvTime",
+                                               "qxHeartCnt",
+                                               "qxHeartCoolTime",
+                                               "qxRankTicketCnt",
+                                               "qxRankTicketCoolTime",
+                                               "qxFever",
+                                               "qxFeverTime",
+                                               "qxShareRewardTime",
+                                               "qxKeyCnt",
+                                               "qxTicketCnt",
+                                               "qxTrophyCnt",
+                                               "qxPlacePuzzleLevel",
+                                               "qxCurrPuzzleLevel",
+                                               "qxMaximumPuzzleLevel",
+                                               "qxTutorial",
+                                               "qxGuideClear",
+                                               "qxAlarmOnoff",
+                                               "qxUserId",
+                                               "qxCloudId",
+                                               "qxMyCollection",
+                                               "qxCollectF",
+                                               "qxDupTicket",
+                                               "qxFcmToken",
+                                               "qxModified",
+                                               "qxSolvedWork",
+                                               "qxNextWork",
+                                               "qxOpenedPlaceNum",
+                                               "qxCurrPlaceNum",
+                                               "qxMaximumPlaceNum",
+                                               "qxFailCount",
+                                               "qxHighScore",
+                                               "qxNormalModePlayTime",
+                                               "qxRankModePlayTime",
+                                               "qxNormalModeClickButton",
+                                               "qxRankModeClickButton",
+                                               "qxAccumDate",
+                                               "qxReceivedDailyReward",
+                                               "qxNextWorkIdx",
+                                               "qxLastWorkIdx"};
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(NewUserBody::MEMBER_COUNT));
     // nlohmann sorts keys, so the order is read from the text itself.
     const std::string text = NewUserBody::Build(fresh);

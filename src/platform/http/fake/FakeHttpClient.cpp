@@ -33,8 +33,7 @@ void FakeHttpClient::On(const std::string& method, const std::string& path, Hand
     routes_.push_back({method, path, std::move(handler)});
 }
 
-void FakeHttpClient::Answer(const std::string& method, const std::string& path,
-                            std::string body) {
+void FakeHttpClient::Answer(const std::string& method, const std::string& path, std::string body) {
     On(method, path, [body = std::move(body)](const HttpRequest&) { return Ok(body); });
 }
 
@@ -44,9 +43,8 @@ void FakeHttpClient::Fail(const std::string& method, const std::string& path, Ht
         HttpResponse response;
         response.result = result;
         response.status = status;
-        response.error = result == HttpResult::ProtocolError
-                             ? "HTTP/1.1 " + std::to_string(status)
-                             : "Cannot connect to destination host";
+        response.error = result == HttpResult::ProtocolError ? "HTTP/1.1 " + std::to_string(status)
+                                                             : "Cannot connect to destination host";
         return response;
     });
 }

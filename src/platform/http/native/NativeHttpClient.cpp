@@ -117,9 +117,9 @@ HttpResponse NativeHttpClient::Perform(const HttpRequest& request,
 
     httplib::Result result{nullptr, httplib::Error::Unknown};
     if (request.method == "POST") {
-        result = client.Post(split->pathAndQuery.c_str(), request.body,
-                             request.contentType.empty() ? "text/plain"
-                                                         : request.contentType.c_str());
+        result =
+            client.Post(split->pathAndQuery.c_str(), request.body,
+                        request.contentType.empty() ? "text/plain" : request.contentType.c_str());
     } else if (request.method == "GET") {
         result = client.Get(split->pathAndQuery.c_str());
     } else {
