@@ -15,6 +15,8 @@ Runtime::Runtime() : previous_(gCurrent), scheduler_(time_) { gCurrent = this; }
 Runtime::~Runtime() {
     scene_.Clear();
     scheduler_.StopAll();
+    // Newest first: a module may use older ones while it shuts down.
+    while (!extensions_.empty()) extensions_.pop_back();
     gCurrent = previous_;
 }
 
@@ -31,6 +33,7 @@ bool Runtime::HasCurrent() { return gCurrent != nullptr; }
 void Runtime::Step(float realSeconds) {
     time_.Advance(realSeconds);
     scene_.RunStarts();
+    RunSystems(FramePhase::BeginFrame);
     scene_.RunUpdates();
     RunSystems(FramePhase::Update);
     scheduler_.Resume();

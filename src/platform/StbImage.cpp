@@ -1,5 +1,8 @@
 // The one translation unit that compiles stb_image: PNG only, from memory only.
 #define STB_IMAGE_IMPLEMENTATION
+// The engine compiles its own stb_image for sprites; this hardened copy stays
+// private to this file so the two never clash at link time.
+#define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #define STBI_NO_FAILURE_STRINGS

@@ -3,9 +3,10 @@
 #include "core/GameObject.h"
 #include "core/Runtime.h"
 #include "puzzle/BlockBehavior.h"
-#include "puzzle/FloatMath.h"
+#include "puzzle/GeneratorPieceSource.h"
 #include "puzzle/MapBehavior.h"
 #include "puzzle/SoleBlock.h"
+#include "puzzle/generator/NewBlocksDifficulty.h"
 #include "routine/Waits.h"
 #include "ui/EventHandler.h"
 #include "ui/ExFunctions.h"
@@ -19,7 +20,6 @@ constexpr int kTutorialShape = 11;  // the 2x2 square
 constexpr int kTutorialSlotPosition = 1;
 constexpr double kTutorialNextMapDelay = 0.5;
 constexpr double kTutorialEndDelay = 1.8;
-constexpr float kFailCountStep = -0.1f;
 }  // namespace
 
 void GameScript::Configure(GameServices services, std::unique_ptr<IPieceSource> source) {
@@ -107,10 +107,8 @@ void GameScript::InitGame() {
         ExFunctions::LogError("The puzzle scene has no board");
     }
 
-    if (!source_)
-        source_ =
-            std::make_unique<RandomPieceSource>([this](int a, int b) { return Random(a, b); });
-    source_->InitBlockGenerator();
+    if (!source_) source_ = std::make_unique<GeneratorPieceSource>(services_.generatorRandom);
+    source_->InitBlockGenerator(services_.screenRatio, blockInitPos);
 
     for (int slot = 0; slot < kSlotCount; ++slot) currBlocks[slot] = nullptr;
     GetNewBlocks(0);
@@ -127,13 +125,10 @@ void GameScript::GetNewBlocks(int customDifficulty) {
 
 engine::Routine GameScript::GetNewBlocksRoutine(int customDifficulty) {
     isCreatingBlocks = true;
-    int difficulty = GetCurrDifficulty();
-    if (typeNum_ != TYPENUM_CLASSIC) {
-        const float factor = static_cast<float>(services_.failCount) * kFailCountStep + 1.0f;
-        difficulty = TruncateToInt(factor * static_cast<float>(difficulty));
-    }
+    const int difficulty = NewBlocksDifficulty(GetCurrDifficulty(), services_.failCount,
+                                               typeNum_ == TYPENUM_CLASSIC, customDifficulty);
+    // The set is made from the board as it is now; later drops do not change it.
     const board::Grid currentMap = mapScript ? mapScript->CopyMapState() : board::Grid{};
-    if (customDifficulty == 1) difficulty = 0;
 
     auto ret = engine::MakeReturnable<PieceSet>();
     co_await source_->GetBlocks(ret, difficulty, currentMap);

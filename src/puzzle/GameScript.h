@@ -41,7 +41,7 @@ class GameScript : public engine::Component {
     static void ResetForTest() { gs = nullptr; }
 
     // Before the object starts: the outside services and the piece source
-    // (empty: three random shapes per set).
+    // (empty: the piece generator, drawing from services.generatorRandom).
     void Configure(GameServices services, std::unique_ptr<IPieceSource> source = nullptr);
 
     engine::Ref<MapBehavior> mapScript;  // found in the scene at start when not set
@@ -58,7 +58,8 @@ class GameScript : public engine::Component {
     bool fin = false;
     GameServices::TimePoint puzzleStartTime{};
     int playContinueCount = 0;
-    // Slot start positions of the three pieces.
+    // Slot start positions of the three pieces; the piece source may shift
+    // them for the screen ratio when the game starts.
     std::array<engine::Vec3, kSlotCount> blockInitPos{
         {{-100, -225, 0}, {0, -225, 0}, {100, -225, 0}}};
 

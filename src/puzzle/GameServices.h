@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "puzzle/LevelDef.h"
+#include "puzzle/generator/RandomSource.h"
 
 namespace qx {
 
@@ -51,6 +53,8 @@ struct GameServices {
 
     // Uniform integer in min..max, both included. Empty: a seeded engine of the game.
     std::function<int(int min, int max)> randomRange;
+    // The piece generator's random bytes. Empty: the platform's cryptographic source.
+    std::shared_ptr<RandomSource> generatorRandom;
     // Empty: the system clock.
     std::function<TimePoint()> now;
 };

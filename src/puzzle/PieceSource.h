@@ -1,10 +1,11 @@
 #pragma once
 
-#include <functional>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "core/Math.h"
 #include "puzzle/MapCodes.h"
 #include "routine/Returnable.h"
 #include "routine/Routine.h"
@@ -20,28 +21,18 @@ struct PieceOrder {
 };
 
 using PieceSet = std::vector<PieceOrder>;  // slot 0, 1, 2; a shorter set leaves slots empty
+using SlotPositions = std::array<engine::Vec3, 3>;
 
 // Makes the sets of three pieces. The game hands it a snapshot of the board
 // and the difficulty (higher: fewer helpful pieces) and waits for the answer.
 class IPieceSource {
   public:
     virtual ~IPieceSource() = default;
-    virtual void InitBlockGenerator() {}
+    // Once per game, before the first set: the source may move the slot start
+    // positions the scene gave for this screen ratio.
+    virtual void InitBlockGenerator(float /*screenRatio*/, SlotPositions& /*slotPositions*/) {}
     virtual engine::Routine GetBlocks(std::shared_ptr<engine::Returnable<PieceSet>> ret,
                                       int difficulty, board::Grid currentMap) = 0;
-};
-
-// Three shapes drawn uniformly from the offered ids, without looking at the board.
-class RandomPieceSource : public IPieceSource {
-  public:
-    using RandomRange = std::function<int(int min, int max)>;
-    explicit RandomPieceSource(RandomRange randomRange) : randomRange_(std::move(randomRange)) {}
-
-    engine::Routine GetBlocks(std::shared_ptr<engine::Returnable<PieceSet>> ret, int difficulty,
-                              board::Grid currentMap) override;
-
-  private:
-    RandomRange randomRange_;
 };
 
 }  // namespace qx

@@ -1,43 +1,12 @@
-// qx-sim: runs scripted games through the play rules.
-//   qx-sim replay [script.json | -]    (standard input when no file is named)
-#include <fstream>
+// qx-sim: runs games and generator queries through the real play rules.
+// See Commands.h for the command line.
 #include <iostream>
 #include <string>
+#include <vector>
 
-#include "Replay.h"
-
-namespace {
-
-int Usage() {
-    std::cerr << "usage: qx-sim replay [script.json | -]\n";
-    return 2;
-}
-
-}  // namespace
+#include "Commands.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3 || std::string(argv[1]) != "replay") return Usage();
-    const std::string path = argc == 3 ? argv[2] : "-";
-
-    nlohmann::json script;
-    std::ifstream file;
-    if (path != "-") {
-        file.open(path);
-        if (!file) {
-            std::cerr << "qx-sim: cannot open " << path << "\n";
-            return 2;
-        }
-    }
-    std::istream& in = path == "-" ? std::cin : file;
-    script = nlohmann::json::parse(in, nullptr, /*allow_exceptions*/ false);
-    if (script.is_discarded()) {
-        std::cerr << "qx-sim: the script is not valid JSON\n";
-        return 2;
-    }
-    std::string error;
-    if (!qx::sim::Replay(script, std::cout, error)) {
-        std::cerr << "qx-sim: " << error << "\n";
-        return 2;
-    }
-    return 0;
+    return qx::sim::RunCommand(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout,
+                               std::cerr);
 }

@@ -1,4 +1,6 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+// Private to this file: the engine library links its own copy of the writer.
+#define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
 
 #include "TestFiles.h"

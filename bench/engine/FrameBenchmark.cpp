@@ -1,0 +1,96 @@
+// Cost of one frame of the engine showcase scene in steady state (tweens
+// looping, the 1,000-row list idle, the draw list built for a backend that
+// draws nothing), with the allocations made per frame as a counter.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "core/Runtime.h"
+#include "frame/Engine.h"
+#include "input/Input.h"
+#include "layout/Resources.h"
+#include "layout/SceneManager.h"
+#include "main/showcase/ShowcaseComponents.h"
+#include "render/Screen.h"
+#include "render/null/NullRenderer.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// The replacements pair malloc with free; GCC cannot see that through inlining.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+using namespace engine;
+
+struct Showcase {
+    Showcase() {
+        Screen::SetSize(1080, 1920);
+        Resources::SetRoot(QX_ASSETS_DIR "/resources");
+        SceneManager::SetSceneFolder(QX_ASSETS_DIR "/scenes");
+        qx::RegisterShowcaseComponents();
+        Engine::Ensure().SetBackend(&backend);
+        SceneManager::LoadSceneNow("EngineShowcase");
+        runtime.StepFrames(180);
+    }
+    ~Showcase() { Engine::Ensure().SetBackend(nullptr); }
+    Runtime runtime;
+    NullRenderer backend;
+};
+
+void BM_ShowcaseSteadyFrame(benchmark::State& state) {
+    Showcase showcase;
+    const long before = gAllocations.load();
+    for (auto _ : state) showcase.runtime.Step(1.0f / 60);
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["quads"] = static_cast<double>(showcase.backend.quadCount());
+    state.counters["text_runs"] = static_cast<double>(showcase.backend.textCount());
+}
+BENCHMARK(BM_ShowcaseSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+// The same while a finger drags the list: rows are recycled and refilled.
+void BM_ShowcaseScrollingFrame(benchmark::State& state) {
+    Showcase showcase;
+    Input& input = Input::Get();
+    float y = 500;
+    int frame = 0;
+    input.QueuePointer(Input::PointerAction::Down, 0, {540, y});
+    for (auto _ : state) {
+        // Up and down again every 120 frames, so the list never hits its end.
+        y += (frame++ / 60) % 2 == 0 ? 12.0f : -12.0f;
+        input.QueuePointer(Input::PointerAction::Move, 0, {540, y});
+        showcase.runtime.Step(1.0f / 60);
+    }
+}
+BENCHMARK(BM_ShowcaseScrollingFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,176 @@
+#include "input/InputScript.h"
+
+#include <sstream>
+
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Runtime.h"
+#include "input/Input.h"
+#include "render/Camera.h"
+#include "render/Screen.h"
+#include "ui/Canvas.h"
+#include "ui/EventSystem.h"
+#include "ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+std::string Trim(std::string_view s) {
+    const size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string_view::npos) return {};
+    const size_t e = s.find_last_not_of(" \t\r");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+bool ParseKey(const std::string& name, KeyCode& key) {
+    if (name == "escape" || name == "back") return key = KeyCode::Escape, true;
+    if (name == "return" || name == "enter") return key = KeyCode::Return, true;
+    if (name == "backspace") return key = KeyCode::Backspace, true;
+    return false;
+}
+
+// Script coordinates to input coordinates (pixels, origin bottom-left).
+Vec2 ToScreen(const InputScript::Step& s) {
+    const float h = static_cast<float>(Screen::height());
+    if (!s.canvasSpace) return {s.point.x, h - s.point.y};
+    const auto& canvases = UiSystem::Get().SortedCanvases();
+    const float scale = canvases.empty() ? 1.0f : canvases.front()->scaleFactor();
+    return {s.point.x * scale, h - s.point.y * scale};
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string* error) {
+    InputScript script;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& why) -> std::optional<InputScript> {
+        if (error) *error = "line " + std::to_string(number) + ": " + why;
+        return std::nullopt;
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        line = Trim(line);
+        if (line.empty()) continue;
+        std::istringstream words(line);
+        Step step{};
+        std::string verb;
+        if (!(words >> step.frame) || step.frame < 1) return fail("expected a frame number from 1");
+        if (!(words >> verb)) return fail("expected an action");
+        if (verb == "press" || verb == "move" || verb == "release") {
+            step.kind = verb == "press"  ? Step::Kind::Press
+                        : verb == "move" ? Step::Kind::Move
+                                         : Step::Kind::Release;
+            std::string space;
+            if (!(words >> space) || (space != "canvas" && space != "screen"))
+                return fail("expected canvas or screen");
+            step.canvasSpace = space == "canvas";
+            if (!(words >> step.point.x >> step.point.y)) return fail("expected x and y");
+            if (!(words >> step.pointer)) step.pointer = 0;
+        } else if (verb == "tap") {
+            step.kind = Step::Kind::Tap;
+            step.argument = Trim(line.substr(line.find("tap") + 3));
+            if (step.argument.empty()) return fail("expected an object path");
+        } else if (verb == "key") {
+            step.kind = Step::Kind::Key;
+            KeyCode key;
+            if (!(words >> step.argument) || !ParseKey(step.argument, key))
+                return fail("unknown key");
+        } else if (verb == "text") {
+            step.kind = Step::Kind::Text;
+            const size_t at = line.find("text") + 4;
+            step.argument = at < line.size() ? line.substr(at + 1) : "";
+        } else if (verb == "pause" || verb == "resume") {
+            step.kind = verb == "pause" ? Step::Kind::Pause : Step::Kind::Resume;
+        } else {
+            return fail("unknown action \"" + verb + "\"");
+        }
+        script.steps_.push_back(std::move(step));
+    }
+    return script;
+}
+
+long long InputScript::lastFrame() const {
+    long long last = 0;
+    for (const Step& s : steps_)
+        last = std::max(last, s.frame + (s.kind == Step::Kind::Tap ? 1 : 0));
+    return last;
+}
+
+std::optional<Vec2> InputScript::ScreenPointOf(std::string_view path) {
+    GameObject* o = Runtime::Current().scene().Find(path);
+    if (!o || !o->activeInHierarchy()) return std::nullopt;
+    const float h = static_cast<float>(Screen::height());
+    if (auto* rt = RectTransform::Of(*o)) {
+        if (Canvas* canvas = Canvas::Of(*o)) {
+            Vec3 corners[4];
+            rt->GetWorldCorners(corners);
+            const Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+            const Vec2 top = canvas->WorldToScreenTopDown(centre);
+            return Vec2{top.x, h - top.y};
+        }
+    }
+    if (Camera* camera = Camera::main()) {
+        const Vec3 s = camera->WorldToScreenPoint(o->transform().position());
+        return Vec2{s.x, s.y};
+    }
+    return std::nullopt;
+}
+
+void InputScript::Feed(long long frame) {
+    Input& input = Input::Get();
+    for (auto it = pendingReleases_.begin(); it != pendingReleases_.end();) {
+        if (it->first == frame) {
+            input.QueuePointer(Input::PointerAction::Up, 0, it->second);
+            it = pendingReleases_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Step& s : steps_) {
+        if (s.frame != frame) continue;
+        switch (s.kind) {
+            case Step::Kind::Press:
+                input.QueuePointer(Input::PointerAction::Down, s.pointer, ToScreen(s));
+                break;
+            case Step::Kind::Move:
+                input.QueuePointer(Input::PointerAction::Move, s.pointer, ToScreen(s));
+                break;
+            case Step::Kind::Release:
+                input.QueuePointer(Input::PointerAction::Up, s.pointer, ToScreen(s));
+                break;
+            case Step::Kind::Tap: {
+                auto point = ScreenPointOf(s.argument);
+                if (!point) {
+                    Log::Error("Script tap at frame " + std::to_string(frame) +
+                               ": no shown object " + s.argument);
+                    break;
+                }
+                input.QueuePointer(Input::PointerAction::Move, 0, *point);
+                input.QueuePointer(Input::PointerAction::Down, 0, *point);
+                pendingReleases_.push_back({frame + 1, *point});
+                break;
+            }
+            case Step::Kind::Key: {
+                KeyCode key;
+                ParseKey(s.argument, key);
+                input.QueueKey(key, true);
+                input.QueueKey(key, false);
+                break;
+            }
+            case Step::Kind::Text:
+                input.QueueText(s.argument);
+                break;
+            case Step::Kind::Pause:
+                input.QueuePause(true);
+                break;
+            case Step::Kind::Resume:
+                input.QueuePause(false);
+                break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "app/ServerApp.h"
+
+#include <signal.h>
+#include <sodium.h>
+
+#include <iostream>
+#include <thread>
+
+#include "content/ContentLoader.h"
+#include "http/ApiServer.h"
+#include "http/Routes.h"
+
+namespace qxs::app {
+namespace {
+
+// One connection per worker thread of the HTTP server, so no request waits for another.
+int ConnectionCount() {
+    return static_cast<int>(CPPHTTPLIB_THREAD_POOL_COUNT) + 1;
+}
+
+std::string NewSecret() {
+    unsigned char key[32];
+    randombytes_buf(key, sizeof key);
+    char hex[sizeof key * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, key, sizeof key);
+    return hex;
+}
+
+}  // namespace
+
+Runtime::Runtime(const Options& options) {
+    if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
+    pack = content::LoadPack(options.content);
+    if (options.clockFile.empty())
+        clock = std::make_unique<SystemClock>();
+    else
+        clock = std::make_unique<FileClock>(options.clockFile);
+    storage = std::make_unique<store::SqliteStorage>(options.database, ConnectionCount());
+    services = std::make_unique<http::Services>(*storage, pack, *clock,
+                                                storage->Secret("pseudonym-key", NewSecret));
+}
+
+int RunServer(const Options& options) {
+    // Signals are taken by one waiting thread, so stopping never runs inside a handler.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // A closed log pipe must not end the server.
+    signal(SIGPIPE, SIG_IGN);
+
+    Runtime runtime(options);
+    // Weeks that ended while the server was down are paid before the first request.
+    runtime.services->CurrentRankPeriod();
+
+    http::ApiServer api;
+    http::AddAllRoutes(api, *runtime.services);
+    if (!options.staticFolder.empty() && !api.ServeFolder(options.staticFolder)) {
+        std::cerr << "qx-server: the static folder " << options.staticFolder << " does not exist\n";
+        return 2;
+    }
+    const int port = api.Bind(options.host, options.port);
+    if (port < 0) {
+        std::cerr << "qx-server: cannot listen on " << options.host << ":" << options.port << "\n";
+        return 2;
+    }
+    std::thread stopper([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        api.Stop();
+    });
+    std::cout << "qx-server listening on http://" << options.host << ":" << port << "/"
+              << std::endl;
+    const bool served = api.Listen();
+    // Wake the stopper if the server ended by itself.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    return served ? 0 : 1;
+}
+
+}  // namespace qxs::app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "app/Options.h"
+#include "content/ContentPack.h"
+#include "game/Clock.h"
+#include "http/Services.h"
+#include "store/SqliteStorage.h"
+
+namespace qxs::app {
+
+// Everything a running server or an admin command works with, opened from the options.
+// Throws ContentError for a broken pack and DatabaseError for an unusable database.
+struct Runtime {
+    explicit Runtime(const Options& options);
+
+    content::Pack pack;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<store::SqliteStorage> storage;
+    std::unique_ptr<http::Services> services;
+};
+
+// Serves until SIGINT or SIGTERM; answers the process's exit code.
+int RunServer(const Options& options);
+
+}  // namespace qxs::app

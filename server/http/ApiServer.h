@@ -1,0 +1,48 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace qxs::http {
+
+using nlohmann::json;
+
+// The HTTP front: envelopes, error statuses, body caps and the routes' registration.
+// A handler returns the "resultData" of a successful answer or throws; whatever it throws
+// becomes an envelope with a 4xx or 5xx status, never a dropped connection.
+class ApiServer {
+  public:
+    using JsonHandler = std::function<json(const httplib::Request&)>;
+    struct Raw {
+        std::string contentType;
+        std::string body;
+    };
+    using RawHandler = std::function<Raw(const httplib::Request&)>;
+
+    static constexpr size_t kMaxBodyBytes = 64 * 1024;
+
+    ApiServer();
+
+    void Get(const std::string& path, JsonHandler handler);
+    void Post(const std::string& path, JsonHandler handler);
+    // For answers that are not envelopes (files) or are cached as finished text.
+    void GetRaw(const std::string& path, RawHandler handler);
+    // Serves a folder (the web client) under "/"; false when it does not exist.
+    bool ServeFolder(const std::string& folder);
+
+    // Binds to the address; port 0 picks a free one. Answers the port, or -1.
+    int Bind(const std::string& host, int port);
+    // Serves until Stop(); false when it could not.
+    bool Listen();
+    void Stop();
+
+  private:
+    httplib::Server::Handler Wrap(JsonHandler handler);
+
+    httplib::Server server_;
+};
+
+}  // namespace qxs::http

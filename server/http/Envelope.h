@@ -1,0 +1,25 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+namespace qxs::http {
+
+using nlohmann::json;
+
+// Every answer is {"resultCode", "resultMsg", "resultData"}; the client reads only the data.
+json Envelope(const json& data);
+json ErrorEnvelope(int status, const std::string& message, const json& data = nullptr);
+
+// An answer other than success, with its status and, where the protocol wants one,
+// the data the client reads anyway (an empty user record, the unchanged reward state).
+class ApiError : public std::runtime_error {
+  public:
+    ApiError(int status, const std::string& message, json data = nullptr)
+        : std::runtime_error(message), status(status), data(std::move(data)) {}
+    int status;
+    json data;
+};
+
+}  // namespace qxs::http

@@ -1,0 +1,82 @@
+// Daily reward claim, mission times, invitations.
+#include "game/InputError.h"
+#include "game/KoreanTime.h"
+#include "http/Envelope.h"
+#include "http/Input.h"
+#include "http/Routes.h"
+
+namespace qxs::http {
+namespace {
+
+constexpr int kItemCoin = 4;
+const char* const kDailyMailTitle = "출석 보상";
+
+const char* const kMissionKeys[] = {"qxKakaotalkShareTime", "qxBrowsingTime", "qxPurchaseTime",
+                                    "qxInstallRewardTime", "qxRankTicketTime"};
+
+json MissionTimesWire(const std::string& userId, const json& stored) {
+    json out = {{"qxUserId", userId}};
+    for (const char* key : kMissionKeys) out[key] = stored.value(key, std::string());
+    return out;
+}
+
+}  // namespace
+
+void AddMiscRoutes(ApiServer& api, Services& s) {
+    // A GET that changes state, as the client sends it; it grants at most once a day.
+    api.Get("/v1/qx/daily-reward", [&s](const httplib::Request& req) {
+        const std::string userId = s.RequireUser(UserIdParam(req, "userId"));
+        const int64_t now = s.Now();
+        const auto& rewards = s.pack.dailyRewards;
+        auto coinsFor = [&](int day) {
+            const auto& reward = rewards.at(day);
+            return reward.itemNo == kItemCoin ? reward.count : 0;
+        };
+        auto mailFor = [&](int day) {
+            const auto& reward = rewards.at(day);
+            return store::NewMail{reward.itemNo, reward.count, kDailyMailTitle,
+                                  now + s.pack.mailExpiry.dailyRewardDays * kst::kDaySeconds};
+        };
+        auto claim = s.storage.ClaimDailyReward(userId, kst::DayIndex(now), coinsFor, mailFor, now);
+        json answer = {{"qx_accum_date", claim.day}, {"qx_ticket_cnt", claim.coins}};
+        if (!claim.granted) throw ApiError(409, "today's reward was received already", answer);
+        return answer;
+    });
+
+    api.Get("/v1/qx/mission-time", [&s](const httplib::Request& req) {
+        const std::string userId = s.RequireUser(UserIdParam(req, "userId"));
+        return MissionTimesWire(userId, s.storage.MissionTimes(userId));
+    });
+
+    api.Post("/v1/qx/mission-time/update", [&s](const httplib::Request& req) {
+        json body = JsonBody(req);
+        const std::string userId = s.RequireUser(UserIdMember(body, "qxUserId"));
+        json members = json::object();
+        for (const char* key : kMissionKeys) {
+            if (!body.contains(key)) continue;
+            const std::string time = TextMember(body, key, 32);
+            if (!kst::IsClientTimeText(time))
+                throw InputError(std::string(key) + " must be a time text");
+            members[key] = time;
+        }
+        if (members.empty()) throw InputError("no mission time to update");
+        s.storage.UpdateMissionTimes(userId, members);
+        return s.UserDownload(userId);
+    });
+
+    api.Post("/v1/qx/invite-mission", [&s](const httplib::Request& req) {
+        // "invateToken" is the client's spelling.
+        const std::string inviter = s.RequireUser(UserIdParam(req, "invateToken"));
+        const std::string invitee = UserIdParam(req, "inviteeToken");
+        if (invitee == inviter) throw ApiError(400, "a player cannot invite himself");
+        s.storage.AddInvitation(inviter, invitee, s.Now());
+        return json("1");
+    });
+
+    api.Get("/v1/qx/invite-mission/clear", [&s](const httplib::Request& req) {
+        const std::string invitee = UserIdParam(req, "inviteeToken");
+        return json(s.storage.ClaimWelcome(invitee, s.Now()) ? "1" : "0");
+    });
+}
+
+}  // namespace qxs::http

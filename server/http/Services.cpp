@@ -1,0 +1,126 @@
+#include "http/Services.h"
+
+#include "game/KoreanTime.h"
+#include "game/UserRecord.h"
+#include "http/Envelope.h"
+
+namespace qxs::http {
+namespace {
+
+constexpr int kItemProfile = 0;
+constexpr int kItemBlockSkin = 4;
+constexpr int kItemBackground = 5;
+constexpr int kItemCoupon = 7;
+constexpr int kDefaultProfileItem = 1;
+const char* const kRankingMailTitle = "주간 랭킹";
+
+int64_t NextWeekStart(int64_t t) {
+    return kst::WeekStart(t) + kst::kWeekSeconds;
+}
+
+}  // namespace
+
+std::string Services::RequireUser(const std::string& id) {
+    auto userId = storage.ResolveUser(id);
+    if (!userId) throw ApiError(404, "unknown user");
+    return *userId;
+}
+
+json Services::UserDownload(const store::UserRow& row) {
+    const int64_t now = Now();
+    const int64_t today = kst::DayIndex(now);
+    user::ServerOwned owned;
+    owned.userId = row.userId;
+    owned.cloudId = row.cloudId;
+    owned.fcmToken = row.fcmToken;
+    owned.accumDate = daily::ShownAccumDate(row.daily, today);
+    owned.receivedToday = daily::ReceivedToday(row.daily, today);
+    owned.modified = row.modified;
+    if (auto entry = storage.OwnEntry(CurrentRankPeriod().id, row.userId))
+        owned.highScore = entry->score;
+    return user::Download(row.record, owned);
+}
+
+json Services::UserDownload(const std::string& userId) {
+    auto row = storage.GetUser(userId);
+    if (!row) return user::Unknown();
+    return UserDownload(*row);
+}
+
+store::RankPeriod Services::CurrentRankPeriod() {
+    const int64_t now = Now();
+    const int expiryDays = pack.mailExpiry.rankingDays;
+    return storage.CurrentPeriod(now, NextWeekStart, [&](int rank) {
+        std::vector<store::NewMail> mails;
+        for (const auto& reward : pack.RewardsForRank(rank))
+            mails.push_back({reward.itemNo, reward.count, kRankingMailTitle,
+                             now + expiryDays * kst::kDaySeconds});
+        return mails;
+    });
+}
+
+void Services::CloseRankWeekNow() {
+    const int64_t now = Now();
+    const int expiryDays = pack.mailExpiry.rankingDays;
+    storage.ClosePeriodNow(now, NextWeekStart, [&](int rank) {
+        std::vector<store::NewMail> mails;
+        for (const auto& reward : pack.RewardsForRank(rank))
+            mails.push_back({reward.itemNo, reward.count, kRankingMailTitle,
+                             now + expiryDays * kst::kDaySeconds});
+        return mails;
+    });
+}
+
+store::Grant Services::GrantFor(int itemNo) const {
+    store::Grant grant;
+    const content::Item* item = pack.FindItem(itemNo);
+    if (!item) return grant;
+    if (item->type == kItemProfile || item->type == kItemBlockSkin ||
+        item->type == kItemBackground) {
+        grant.kind = store::Grant::Kind::Inventory;
+        grant.itemType = item->type;
+    } else if (item->type == kItemCoupon) {
+        grant.kind = store::Grant::Kind::Coupon;
+        grant.coupon = CouponOf(*item);
+    }
+    return grant;
+}
+
+store::CouponRow Services::CouponOf(const content::Item& item) const {
+    store::CouponRow coupon;
+    const int64_t now = Now();
+    coupon.itemNo = item.itemNo;
+    coupon.discount = item.discount;
+    coupon.remark = item.explanation;
+    coupon.issuedAt = now;
+    coupon.expiresAt = item.validDays > 0 ? now + item.validDays * kst::kDaySeconds : 0;
+    return coupon;
+}
+
+json Services::OwnProfile(const std::string& userId, int64_t periodId) {
+    auto row = storage.GetUser(userId);
+    auto entry = storage.OwnEntry(periodId, userId);
+    std::vector<int> equipped;
+    for (const auto& item : storage.Inventory(userId))
+        if (item.equipped) equipped.push_back(item.itemNo);
+    const std::string nickname = row ? row->record.value("qxNickName", std::string()) : "";
+    return ProfileWire(entry ? entry->rank : 0, userId, nickname, entry ? entry->score : 0,
+                       equipped);
+}
+
+json Services::ProfileWire(int rank, const std::string& shownId, const std::string& nickname,
+                           int64_t score, const std::vector<int>& equippedItems) const {
+    int profileItem = kDefaultProfileItem;
+    std::string names;
+    for (int itemNo : equippedItems) {
+        const content::Item* item = pack.FindItem(itemNo);
+        if (!item) continue;
+        if (item->type == kItemProfile && profileItem == kDefaultProfileItem) profileItem = itemNo;
+        if (!names.empty()) names += '|';
+        names += std::to_string(itemNo) + "," + item->name;
+    }
+    return {{"rank", rank},         {"qxUserId", shownId},     {"qxNickName", nickname},
+            {"qxHighScore", score}, {"qxItemNo", profileItem}, {"qxItemName", names}};
+}
+
+}  // namespace qxs::http

@@ -1,0 +1,71 @@
+// The user record: download, new user, update (also the nickname), push token, own profile.
+#include "game/UserRecord.h"
+#include "http/Envelope.h"
+#include "http/Input.h"
+#include "http/Routes.h"
+
+namespace qxs::http {
+namespace {
+
+constexpr size_t kMaxPushTokenBytes = 512;
+
+// The three items every player starts with, all equipped.
+std::vector<store::InventoryRow> StarterItems(const content::Pack& pack) {
+    std::vector<store::InventoryRow> items;
+    for (int itemNo : {1, 8005, 8007})
+        items.push_back({itemNo, pack.FindItem(itemNo)->type, 0, true});
+    return items;
+}
+
+}  // namespace
+
+void AddUserRoutes(ApiServer& api, Services& s) {
+    api.Get("/v1/qx/user-info", [&s](const httplib::Request& req) {
+        auto userId = s.storage.ResolveUser(UserIdParam(req, "userId"));
+        if (!userId) return user::Unknown();
+        return s.UserDownload(*userId);
+    });
+
+    api.Post("/v1/qx/new-user", [&s](const httplib::Request& req) {
+        json body = JsonBody(req);
+        const std::string id = UserIdMember(body, "qxUserId");
+        const int64_t now = s.Now();
+        // A second post for a known id (a retry, a restored device) keeps what is stored.
+        if (auto known = s.storage.ResolveUser(id)) return s.UserDownload(*known);
+        json record = user::NewRecord(now);
+        const json members = user::WritableMembers(body);
+        for (const auto& [key, value] : members.items()) record[key] = value;
+        s.storage.CreateUser(id, record, StarterItems(s.pack), now);
+        return s.UserDownload(id);
+    });
+
+    api.Post("/v1/qx/save-user-info", [&s](const httplib::Request& req) {
+        json body = JsonBody(req);
+        const std::string id = UserIdMember(body, "qxUserId");
+        json members = user::WritableMembers(body);
+        auto userId = s.storage.ResolveUser(id);
+        if (!userId) return user::Unknown();
+        s.storage.UpdateUser(*userId, members, s.Now());
+        // The full upload always carries the client's token, which the client keeps empty;
+        // only a real token replaces the one the push-token operation stored.
+        if (body.contains("qxFcmToken")) {
+            std::string token = TextMember(body, "qxFcmToken", kMaxPushTokenBytes);
+            if (!token.empty()) s.storage.SetPushToken(*userId, token);
+        }
+        return s.UserDownload(*userId);
+    });
+
+    api.Post("/v1/qx/update-user-info", [&s](const httplib::Request& req) {
+        json body = JsonBody(req);
+        const std::string userId = s.RequireUser(UserIdMember(body, "qxUserId"));
+        s.storage.SetPushToken(userId, TextMember(body, "qxFcmToken", kMaxPushTokenBytes));
+        return s.UserDownload(userId);
+    });
+
+    api.Get("/v1/qx/my-profile", [&s](const httplib::Request& req) {
+        const std::string userId = s.RequireUser(UserIdParam(req, "userId"));
+        return s.OwnProfile(userId, s.CurrentRankPeriod().id);
+    });
+}
+
+}  // namespace qxs::http

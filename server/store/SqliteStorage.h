@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+
+#include "store/Database.h"
+#include "store/Storage.h"
+
+namespace qxs::store {
+
+// The embedded storage: one SQLite file in WAL mode, shared by a pool of connections.
+// Its operations are split over SqliteStorage*.cpp by area.
+class SqliteStorage : public Storage {
+  public:
+    SqliteStorage(const std::string& path, int connections);
+
+    std::optional<std::string> ResolveUser(const std::string& id) override;
+    std::optional<UserRow> GetUser(const std::string& userId) override;
+    bool CreateUser(const std::string& userId, const json& record,
+                    const std::vector<InventoryRow>& starterItems, int64_t now) override;
+    bool UpdateUser(const std::string& userId, const json& members, int64_t now) override;
+    void SetPushToken(const std::string& userId, const std::string& token) override;
+    json MissionTimes(const std::string& userId) override;
+    void UpdateMissionTimes(const std::string& userId, const json& members) override;
+    DailyClaim ClaimDailyReward(const std::string& userId, int64_t today,
+                                const std::function<int(int day)>& coinsFor,
+                                const std::function<NewMail(int day)>& mailFor,
+                                int64_t now) override;
+
+    RankPeriod CurrentPeriod(int64_t now, const PeriodEnd& endFor,
+                             const RankRewards& rewardsFor) override;
+    void ClosePeriodNow(int64_t now, const PeriodEnd& endFor,
+                        const RankRewards& rewardsFor) override;
+    int64_t SaveScore(int64_t periodId, const std::string& userId, int64_t score,
+                      int64_t now) override;
+    std::vector<RankEntry> TopScores(int64_t periodId, int limit) override;
+    std::optional<RankEntry> OwnEntry(int64_t periodId, const std::string& userId) override;
+
+    std::vector<MailRow> Mail(const std::string& userId) override;
+    void SendMail(const std::string& userId, const NewMail& mail, int64_t now) override;
+    int64_t SendMailToAll(const NewMail& mail, int64_t now) override;
+    MailResult ReceiveMail(const std::string& userId, int64_t mailNo, int64_t now,
+                           const GrantFor& grantFor) override;
+    std::vector<MailRow> ReceiveAllMail(const std::string& userId, int64_t now,
+                                        const GrantFor& grantFor) override;
+    bool DeleteMail(const std::string& userId, int64_t mailNo) override;
+
+    std::vector<InventoryRow> Inventory(const std::string& userId) override;
+    void AddItem(const std::string& userId, int itemNo, int itemType, int64_t now) override;
+    bool EquipItem(const std::string& userId, int itemNo) override;
+
+    std::vector<CouponRow> Coupons(const std::string& userId, int64_t now) override;
+    std::optional<CouponRow> IssueCoupon(const std::string& userId, CouponRow coupon,
+                                         int64_t dayStart, int perDayLimit) override;
+
+    std::optional<CloudAccountRow> CloudAccount(const std::string& cloudId) override;
+    LinkResult LinkCloudAccount(const std::string& cloudId, const std::string& userId,
+                                const std::string& passwordHash, int64_t now) override;
+    void SetCloudPassword(const std::string& cloudId, const std::string& passwordHash) override;
+    void RestoreDevice(const std::string& deviceId, const std::string& userId,
+                       int64_t now) override;
+
+    bool AddInvitation(const std::string& inviter, const std::string& invitee,
+                       int64_t now) override;
+    bool ClaimWelcome(const std::string& invitee, int64_t now) override;
+
+    std::string Secret(const std::string& name, const std::function<std::string()>& make) override;
+
+  private:
+    // Shared steps that run inside a caller's transaction.
+    void InsertMail(Connection& conn, const std::string& userId, const NewMail& mail, int64_t now);
+    void ApplyGrant(Connection& conn, const std::string& userId, int itemNo, int64_t now,
+                    const GrantFor& grantFor);
+    void InsertItem(Connection& conn, const std::string& userId, int itemNo, int itemType,
+                    int64_t now);
+    void InsertCoupon(Connection& conn, const std::string& userId, CouponRow& coupon);
+    void ClosePeriod(Connection& conn, const RankPeriod& period, int64_t now,
+                     const PeriodEnd& endFor, const RankRewards& rewardsFor);
+    std::optional<RankPeriod> FindOpenPeriod(Connection& conn);
+
+    ConnectionPool pool_;
+};
+
+}  // namespace qxs::store

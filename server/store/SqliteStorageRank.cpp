@@ -1,0 +1,149 @@
+// The weekly ranking.
+#include <sstream>
+
+#include "store/SqliteStorage.h"
+
+namespace qxs::store {
+namespace {
+
+// The best rank that can carry a reward; the client shows the top 100.
+constexpr int kRewardedRanks = 100;
+
+std::vector<int> SplitItems(const std::string& text) {
+    std::vector<int> items;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ','))
+        if (!part.empty()) items.push_back(std::stoi(part));
+    return items;
+}
+
+}  // namespace
+
+std::optional<RankPeriod> SqliteStorage::FindOpenPeriod(Connection& conn) {
+    auto q = conn.Query(
+        "SELECT period_id, starts_at, ends_at FROM rank_periods WHERE closed_at IS NULL "
+        "ORDER BY period_id DESC LIMIT 1");
+    if (!q.Step()) return std::nullopt;
+    return RankPeriod{q.Int(0), q.Int(1), q.Int(2)};
+}
+
+void SqliteStorage::ClosePeriod(Connection& conn, const RankPeriod& period, int64_t now,
+                                const PeriodEnd& endFor, const RankRewards& rewardsFor) {
+    std::vector<std::string> ranked;
+    {
+        auto q = conn.Query(
+            "SELECT user_id FROM rank_scores WHERE period_id = ?1 "
+            "ORDER BY score DESC, reached_at, user_id LIMIT ?2");
+        q.Bind(1, period.id).Bind(2, kRewardedRanks);
+        while (q.Step()) ranked.push_back(q.Text(0));
+    }
+    for (size_t i = 0; i < ranked.size(); ++i)
+        for (const auto& mail : rewardsFor(static_cast<int>(i) + 1))
+            InsertMail(conn, ranked[i], mail, now);
+    auto close = conn.Query("UPDATE rank_periods SET closed_at = ?2 WHERE period_id = ?1");
+    close.Bind(1, period.id).Bind(2, now).Run();
+    auto open = conn.Query("INSERT INTO rank_periods(starts_at, ends_at) VALUES(?1, ?2)");
+    open.Bind(1, now).Bind(2, endFor(now)).Run();
+}
+
+RankPeriod SqliteStorage::CurrentPeriod(int64_t now, const PeriodEnd& endFor,
+                                        const RankRewards& rewardsFor) {
+    auto conn = pool_.Acquire();
+    if (auto open = FindOpenPeriod(*conn); open && open->endsAt > now) return *open;
+    // Another connection may have closed the week meanwhile; decide again under the lock.
+    Transaction tx(*conn);
+    auto open = FindOpenPeriod(*conn);
+    if (!open) {
+        auto insert = conn->Query("INSERT INTO rank_periods(starts_at, ends_at) VALUES(?1, ?2)");
+        insert.Bind(1, now).Bind(2, endFor(now)).Run();
+    } else if (open->endsAt <= now) {
+        ClosePeriod(*conn, *open, now, endFor, rewardsFor);
+    }
+    RankPeriod current = *FindOpenPeriod(*conn);
+    tx.Commit();
+    return current;
+}
+
+void SqliteStorage::ClosePeriodNow(int64_t now, const PeriodEnd& endFor,
+                                   const RankRewards& rewardsFor) {
+    auto conn = pool_.Acquire();
+    Transaction tx(*conn);
+    if (auto open = FindOpenPeriod(*conn)) {
+        ClosePeriod(*conn, *open, now, endFor, rewardsFor);
+    } else {
+        auto insert = conn->Query("INSERT INTO rank_periods(starts_at, ends_at) VALUES(?1, ?2)");
+        insert.Bind(1, now).Bind(2, endFor(now)).Run();
+    }
+    tx.Commit();
+}
+
+int64_t SqliteStorage::SaveScore(int64_t periodId, const std::string& userId, int64_t score,
+                                 int64_t now) {
+    auto conn = pool_.Acquire();
+    Transaction tx(*conn);
+    auto upsert = conn->Query(
+        "INSERT INTO rank_scores(period_id, user_id, score, reached_at) VALUES(?1, ?2, ?3, ?4) "
+        "ON CONFLICT(period_id, user_id) DO UPDATE SET score = excluded.score, "
+        "reached_at = excluded.reached_at WHERE excluded.score > rank_scores.score");
+    upsert.Bind(1, periodId).Bind(2, userId).Bind(3, score).Bind(4, now).Run();
+    auto best = conn->Query("SELECT score FROM rank_scores WHERE period_id = ?1 AND user_id = ?2");
+    best.Bind(1, periodId).Bind(2, userId);
+    best.Step();
+    const int64_t result = best.Int(0);
+    tx.Commit();
+    return result;
+}
+
+std::vector<RankEntry> SqliteStorage::TopScores(int64_t periodId, int limit) {
+    auto conn = pool_.Acquire();
+    auto q = conn->Query(
+        "SELECT s.user_id, s.score, COALESCE(json_extract(u.record, '$.qxNickName'), ''), "
+        "  (SELECT group_concat(i.item_no) FROM inventory i "
+        "   WHERE i.user_id = s.user_id AND i.equipped = 1) "
+        "FROM rank_scores s LEFT JOIN users u ON u.user_id = s.user_id "
+        "WHERE s.period_id = ?1 ORDER BY s.score DESC, s.reached_at, s.user_id LIMIT ?2");
+    q.Bind(1, periodId).Bind(2, limit);
+    std::vector<RankEntry> entries;
+    while (q.Step()) {
+        RankEntry entry;
+        entry.rank = static_cast<int>(entries.size()) + 1;
+        entry.userId = q.Text(0);
+        entry.score = q.Int(1);
+        entry.nickname = q.Text(2);
+        entry.equippedItems = SplitItems(q.Text(3));
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::optional<RankEntry> SqliteStorage::OwnEntry(int64_t periodId, const std::string& userId) {
+    auto conn = pool_.Acquire();
+    RankEntry entry;
+    entry.userId = userId;
+    int64_t reachedAt = 0;
+    {
+        auto q = conn->Query(
+            "SELECT score, reached_at FROM rank_scores WHERE period_id = ?1 AND user_id = ?2");
+        q.Bind(1, periodId).Bind(2, userId);
+        if (!q.Step()) return std::nullopt;
+        entry.score = q.Int(0);
+        reachedAt = q.Int(1);
+    }
+    // Two range counts over the ranking index: better scores, then earlier equal ones.
+    auto higher =
+        conn->Query("SELECT COUNT(*) FROM rank_scores WHERE period_id = ?1 AND score > ?2");
+    higher.Bind(1, periodId).Bind(2, entry.score);
+    higher.Step();
+    int64_t ahead = higher.Int(0);
+    auto tied = conn->Query(
+        "SELECT COUNT(*) FROM rank_scores WHERE period_id = ?1 AND score = ?2 "
+        "AND (reached_at < ?3 OR (reached_at = ?3 AND user_id < ?4))");
+    tied.Bind(1, periodId).Bind(2, entry.score).Bind(3, reachedAt).Bind(4, userId);
+    tied.Step();
+    ahead += tied.Int(0);
+    entry.rank = static_cast<int>(ahead + 1);
+    return entry;
+}
+
+}  // namespace qxs::store

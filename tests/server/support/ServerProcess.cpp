@@ -1,0 +1,173 @@
+#include "ServerProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+#include "game/KoreanTime.h"
+
+namespace qxs::testing {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kStartTimeoutMs = 15000;
+
+pid_t Spawn(const std::vector<std::string>& argv, int outputFd) {
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(outputFd, STDOUT_FILENO);
+        dup2(outputFd, STDERR_FILENO);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Reads what the child writes until `done` says enough or the time is up.
+std::string ReadUntil(int fd, int timeoutMs, bool (*done)(const std::string&)) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done(text)) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0) break;
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left)) <= 0) break;
+        char buffer[512];
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return text;
+}
+
+}  // namespace
+
+TempFolder::TempFolder() {
+    std::random_device random;
+    path_ = fs::temp_directory_path() / ("qx-server-test-" + std::to_string(random()));
+    fs::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+ServerProcess::ServerProcess(const fs::path& folder, std::string contentFolder)
+    : folder_(folder), content_(std::move(contentFolder)) {
+    SetClock(KoreanTime(2024, 3, 6, 10));  // a Wednesday morning
+}
+
+ServerProcess::~ServerProcess() {
+    Stop();
+}
+
+void ServerProcess::Start() {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
+    pid_ = Spawn({QX_SERVER_BIN, "--port", "0", "--db", (folder_ / "server.db").string(),
+                  "--content", content_, "--clock-file", (folder_ / "clock").string()},
+                 pipeFds[1]);
+    close(pipeFds[1]);
+    const std::string text = ReadUntil(pipeFds[0], kStartTimeoutMs, [](const std::string& t) {
+        return t.find("/\n") != std::string::npos;
+    });
+    close(pipeFds[0]);
+    const auto at = text.find("127.0.0.1:");
+    if (at == std::string::npos) throw std::runtime_error("qx-server did not start: " + text);
+    port_ = std::stoi(text.substr(at + 10));
+}
+
+void ServerProcess::KillHard() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+void ServerProcess::Stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+void ServerProcess::SetClock(int64_t unixSeconds) {
+    clock_ = unixSeconds;
+    const fs::path staged = folder_ / "clock.new";
+    std::ofstream(staged) << unixSeconds << "\n";
+    fs::rename(staged, folder_ / "clock");
+}
+
+httplib::Client ServerProcess::Client() const {
+    httplib::Client client("127.0.0.1", port_);
+    client.set_read_timeout(10, 0);
+    return client;
+}
+
+int ServerProcess::Admin(const std::vector<std::string>& words, std::string* output) const {
+    std::vector<std::string> argv = {
+        QX_SERVER_BIN, "--db",         (folder_ / "server.db").string(), "--content",
+        content_,      "--clock-file", (folder_ / "clock").string(),     "admin"};
+    argv.insert(argv.end(), words.begin(), words.end());
+    return RunProgram(argv, output);
+}
+
+int RunProgram(const std::vector<std::string>& argv, std::string* output) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
+    const pid_t pid = Spawn(argv, pipeFds[1]);
+    close(pipeFds[1]);
+    std::string text =
+        ReadUntil(pipeFds[0], kStartTimeoutMs, [](const std::string&) { return false; });
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (output) *output = text;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+namespace {
+
+Reply ToReply(const httplib::Result& result) {
+    if (!result) throw std::runtime_error("no answer from qx-server");
+    Reply reply;
+    reply.status = result->status;
+    reply.envelope = json::parse(result->body);
+    return reply;
+}
+
+}  // namespace
+
+Reply Get(httplib::Client& client, const std::string& path) {
+    return ToReply(client.Get(path.c_str()));
+}
+
+Reply Post(httplib::Client& client, const std::string& path, const std::string& body) {
+    return ToReply(client.Post(path.c_str(), body, "application/json"));
+}
+
+Reply Post(httplib::Client& client, const std::string& path, const json& body) {
+    return Post(client, path, body.dump());
+}
+
+int64_t KoreanTime(int year, int month, int day, int hour, int minute) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:00", year, month, day, hour, minute);
+    return *kst::Parse(text);
+}
+
+}  // namespace qxs::testing

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <httplib.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace qxs::testing {
+
+using nlohmann::json;
+
+// A temporary folder removed with its contents at the end of the test.
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// The real qx-server executable on a free loopback port, with its database and clock file
+// in a folder of the test's. The clock starts at a fixed Korean time and moves only when
+// the test sets it.
+class ServerProcess {
+  public:
+    explicit ServerProcess(const std::filesystem::path& folder,
+                           std::string contentFolder = QX_CONTENT_DIR);
+    ~ServerProcess();
+
+    // Starts the server and waits (bounded) until it reports its port.
+    void Start();
+    // Ends it the hard way, as a crash or a power cut would.
+    void KillHard();
+    void Stop();
+
+    void SetClock(int64_t unixSeconds);
+    int64_t clock() const { return clock_; }
+
+    int port() const { return port_; }
+    httplib::Client Client() const;
+
+    // Runs `qx-server admin ...` against the same database; answers its exit code.
+    int Admin(const std::vector<std::string>& words, std::string* output = nullptr) const;
+
+  private:
+    std::filesystem::path folder_;
+    std::string content_;
+    pid_t pid_ = -1;
+    int port_ = 0;
+    int64_t clock_ = 0;
+};
+
+// Answers of the server: status and the parsed envelope.
+struct Reply {
+    int status = 0;
+    json envelope;
+    // A copy, so that `for (auto& x : Get(...).data())` never reads a destroyed reply.
+    json data() const { return envelope.at("resultData"); }
+};
+
+Reply Get(httplib::Client& client, const std::string& path);
+Reply Post(httplib::Client& client, const std::string& path, const std::string& body = "");
+Reply Post(httplib::Client& client, const std::string& path, const json& body);
+
+// Runs a program to its end and collects what it wrote; answers its exit code.
+int RunProgram(const std::vector<std::string>& argv, std::string* output);
+
+// Unix seconds of a Korean local time.
+int64_t KoreanTime(int year, int month, int day, int hour = 0, int minute = 0);
+
+}  // namespace qxs::testing

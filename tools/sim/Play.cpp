@@ -1,0 +1,184 @@
+#include "Play.h"
+
+#include <chrono>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "GreedyBot.h"
+#include "core/GameObject.h"
+#include "core/Runtime.h"
+#include "puzzle/BlockBehavior.h"
+#include "puzzle/BoardBuilder.h"
+#include "puzzle/DropDriver.h"
+#include "puzzle/GameScript.h"
+#include "puzzle/GeneratorPieceSource.h"
+#include "puzzle/MapBehavior.h"
+#include "puzzle/generator/RandomSource.h"
+#include "ui/EventHandler.h"
+
+namespace qx::sim {
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kMaxSettleFrames = 60 * 60;
+
+// The generator with the difficulty fixed, whatever the game asks for.
+class FixedDifficultySource : public IPieceSource {
+  public:
+    FixedDifficultySource(std::shared_ptr<RandomSource> random, int difficulty)
+        : inner_(std::move(random)), difficulty_(difficulty) {}
+
+    void InitBlockGenerator(float screenRatio, SlotPositions& slotPositions) override {
+        inner_.InitBlockGenerator(screenRatio, slotPositions);
+    }
+    engine::Routine GetBlocks(std::shared_ptr<engine::Returnable<PieceSet>> ret, int,
+                              board::Grid currentMap) override {
+        return inner_.GetBlocks(std::move(ret), difficulty_, currentMap);
+    }
+
+  private:
+    GeneratorPieceSource inner_;
+    int difficulty_;
+};
+
+// What the game raised, gathered while it runs. Outlives the engine of the game.
+struct Tally {
+    bool over = false;
+    int lines = 0;
+};
+
+GameServices RankingServices(uint64_t seed, std::shared_ptr<RandomSource> generatorRandom) {
+    GameServices services;
+    services.currPuzzleLevel = LevelDef::kRankingKey;
+    services.generatorRandom = std::move(generatorRandom);
+    // The game's own draws (colours, coin rewards) from a second stream of the seed.
+    auto rng = std::make_shared<std::mt19937_64>(seed ^ 0xA5A5A5A5DEADBEEFull);
+    services.randomRange = [rng](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(*rng);
+    };
+    services.now = [] { return GameServices::TimePoint{}; };
+    return services;
+}
+
+void Settle(engine::Runtime& runtime, const GameScript& game) {
+    for (int i = 0; i < kMaxSettleFrames && game.HasPendingWork(); ++i) runtime.Step(kFrameSeconds);
+}
+
+HeldShapes Held(const GameScript& game) {
+    HeldShapes held{};
+    const std::vector<BlockBehavior*> pieces = game.HeldBlocks();
+    for (int slot = 0; slot < GameScript::kSlotCount; ++slot) {
+        BlockBehavior* piece = game.currBlocks[slot].get();
+        for (BlockBehavior* p : pieces)
+            if (p == piece) held[slot] = &piece->blockShape;
+    }
+    return held;
+}
+
+}  // namespace
+
+uint64_t GameSeed(uint64_t runSeed, int index) {
+    SeededRandomSource stream(runSeed + static_cast<uint64_t>(index) * 0x9E3779B97F4A7C15ull);
+    unsigned char bytes[8];
+    stream.FillBytes(bytes, sizeof bytes);
+    uint64_t seed = 0;
+    for (unsigned char b : bytes) seed = seed << 8 | b;
+    return seed;
+}
+
+GameResult PlayGame(uint64_t seed, std::optional<int> difficulty, int maxDrops) {
+    Tally tally;
+    engine::Runtime runtime;
+    EventHandler::ResetForTest();
+    GameScript::ResetForTest();
+    auto& hub = EventHandler::Get();
+    hub.onGameLevelFail.Subscribe([&tally](bool) { tally.over = true; });
+    hub.onLineClear.Subscribe(
+        [&tally](int, int, const std::vector<engine::Vec3>& lines, engine::Vec2) {
+            tally.lines += static_cast<int>(lines.size());
+        });
+
+    auto generatorRandom = std::make_shared<SeededRandomSource>(seed);
+    std::unique_ptr<IPieceSource> source;
+    if (difficulty) source = std::make_unique<FixedDifficultySource>(generatorRandom, *difficulty);
+
+    MapBehavior* board = BoardBuilder::Build();
+    auto* game = engine::GameObject::Create("GameScript")->AddComponent<GameScript>();
+    game->mapScript = board;
+    game->Configure(RankingServices(seed, generatorRandom), std::move(source));
+    runtime.Step(kFrameSeconds);
+    Settle(runtime, *game);
+
+    GameResult result;
+    result.ending = Ending::DropLimit;
+    while (!tally.over && game->statistics.Get("putCount") < maxDrops) {
+        const HeldShapes held = Held(*game);
+        const std::optional<BotMove> move = ChooseMove(board->CopyMapState(), held);
+        BlockBehavior* piece = move ? game->currBlocks[move->slot].get() : nullptr;
+        // The end check declares the game over before the bot runs out of moves.
+        if (!piece || !DropDriver::Hover(*board, *piece, move->row, move->col).ok) {
+            result.ending = Ending::Stuck;
+            break;
+        }
+        DropDriver::Release(*piece);
+        runtime.Step(kFrameSeconds);
+        Settle(runtime, *game);
+        if (game->comboCount() > result.maxCombo) result.maxCombo = game->comboCount();
+    }
+    result.score = game->currScore();
+    result.drops = game->statistics.Get("putCount");
+    result.lines = tally.lines;
+    result.perfects = game->statistics.Get("perfect");
+    if (tally.over) result.ending = Ending::GameOver;
+    EventHandler::ResetForTest();
+    return result;
+}
+
+std::string ToJson(int index, const GameResult& r) {
+    nlohmann::ordered_json line;
+    line["game"] = index;
+    line["score"] = r.score;
+    line["drops"] = r.drops;
+    line["lines"] = r.lines;
+    line["maxCombo"] = r.maxCombo;
+    line["perfects"] = r.perfects;
+    line["end"] = r.ending == Ending::GameOver    ? "gameOver"
+                  : r.ending == Ending::DropLimit ? "dropLimit"
+                                                  : "stuck";
+    return line.dump();
+}
+
+void Play(const PlayOptions& options, std::ostream& out) {
+    const auto start = std::chrono::steady_clock::now();
+    double score = 0, drops = 0, lines = 0, maxCombo = 0, perfects = 0;
+    for (int i = 0; i < options.games; ++i) {
+        const GameResult r =
+            PlayGame(GameSeed(options.seed, i), options.difficulty, options.maxDrops);
+        out << ToJson(i, r) << '\n';
+        score += r.score;
+        drops += r.drops;
+        lines += r.lines;
+        maxCombo += r.maxCombo;
+        perfects += r.perfects;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double n = options.games;
+    nlohmann::ordered_json summary;
+    summary["summary"] = true;
+    summary["games"] = options.games;
+    summary["meanScore"] = score / n;
+    summary["meanDrops"] = drops / n;
+    summary["meanLines"] = lines / n;
+    summary["meanMaxCombo"] = maxCombo / n;
+    summary["meanPerfects"] = perfects / n;
+    summary["seconds"] = seconds;
+    summary["gamesPerSecond"] = seconds > 0 ? n / seconds : 0.0;
+    out << summary.dump() << '\n';
+}
+
+}  // namespace qx::sim
