@@ -5,6 +5,14 @@
 namespace qx {
 namespace {
 
+bool ParseInt(const std::string& text, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < -1000000000L || v > 1000000000L) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
 bool ParseSize(const std::string& text, int& w, int& h) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
@@ -22,7 +30,9 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 const char* ClientOptions::Usage() {
     return "usage: qx-client [--size WxH] [--headless] [--frames N] [--script FILE]\n"
-           "                 [--snapshot FILE.png] [--scene NAME] [--assets DIR]\n";
+           "                 [--snapshot FILE.png] [--scene NAME] [--assets DIR]\n"
+           "                 [--level N [--level-type T] [--level-map MAP] [--level-goal GOAL]]\n"
+           "                 [--seed N]\n";
 }
 
 std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>& args,
@@ -58,10 +68,25 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
             if (!value(o.scene)) return fail("--scene needs a name");
         } else if (a == "--assets") {
             if (!value(o.assetsFolder)) return fail("--assets needs a folder");
+        } else if (a == "--level") {
+            if (!value(v) || !ParseInt(v, o.level)) return fail("--level needs a level number");
+        } else if (a == "--level-type") {
+            int type = 0;
+            if (!value(v) || !ParseInt(v, type))
+                return fail("--level-type needs a game type number");
+            o.levelType = type;
+        } else if (a == "--level-map") {
+            if (!value(o.levelMap)) return fail("--level-map needs a map string");
+        } else if (a == "--level-goal") {
+            if (!value(o.levelGoal)) return fail("--level-goal needs a goal string");
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseInt(v, o.seed)) return fail("--seed needs a number");
         } else {
             return fail("unknown option " + a);
         }
     }
+    if (!o.levelType && (!o.levelMap.empty() || !o.levelGoal.empty()))
+        return fail("--level-map and --level-goal need --level-type");
     if (o.headless && o.frames < 0) o.frames = 1;
     return o;
 }

@@ -16,6 +16,13 @@ struct ClientOptions {
     std::string snapshotFile;
     std::string scene = "EngineShowcase";
     std::string assetsFolder;  // empty: found next to the working folder or the program
+    // The puzzle scene's level: a level key, and optionally a level given inline
+    // (its game type, map string and goal string) for trying levels.
+    int level = 9999;
+    std::optional<int> levelType;
+    std::string levelMap;
+    std::string levelGoal;
+    int seed = 0;  // 0: random pieces and colours differ on every run
 
     // Nullopt with a message in `error` for a malformed command line.
     static std::optional<ClientOptions> Parse(const std::vector<std::string>& args,

@@ -14,6 +14,9 @@
 #include "layout/Resources.h"
 #include "layout/SceneManager.h"
 #include "main/showcase/ShowcaseComponents.h"
+#include "puzzle/LevelDef.h"
+#include "puzzle/PuzzleComponents.h"
+#include "puzzle/PuzzleSession.h"
 #include "render/PngWriter.h"
 #include "render/Screen.h"
 #include "render/null/NullRenderer.h"
@@ -54,11 +57,21 @@ std::optional<engine::InputScript> LoadScript(const std::string& file) {
     return script;
 }
 
+void ChooseLevel(const ClientOptions& o) {
+    PuzzleLaunch launch;
+    launch.level = o.level;
+    launch.randomSeed = o.seed;
+    if (o.levelType)
+        launch.inlineLevel = LevelDef::FromStrings(o.level, *o.levelType, o.levelMap, o.levelGoal);
+    PuzzleSession::launch = launch;
+}
+
 void Setup(const std::string& assets) {
     engine::Resources::SetRoot(assets + "/resources");
     engine::SceneManager::SetSceneFolder(assets + "/scenes");
     engine::Text::SetDefaultFont(engine::Resources::LoadFont("Fonts/NanumGothic"));
     RegisterShowcaseComponents();
+    RegisterPuzzleComponents();
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(
         [] { return engine::EventSystem::IsPointerOverGameObject(); });
@@ -128,6 +141,7 @@ int RunWindow(const ClientOptions& o, engine::Runtime& runtime, engine::InputScr
 
 int RunClient(const ClientOptions& o, const char* programPath) {
     Setup(FindAssets(o, programPath));
+    ChooseLevel(o);
     auto script = LoadScript(o.scriptFile);
     if (!script) return 2;
     int code;

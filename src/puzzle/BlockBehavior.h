@@ -5,6 +5,7 @@
 #include "core/Component.h"
 #include "core/Math.h"
 #include "core/Object.h"
+#include "physics/Collider2D.h"
 
 namespace engine {
 class GameObject;
@@ -16,15 +17,28 @@ class GameScript;
 class MapBehavior;
 class SoleBlock;
 
-// An offered piece: a group of cell objects, one per cell of its shape. This
-// holds what the rules read of a piece; pointer handling builds on `state`.
-class BlockBehavior : public engine::Component {
+// An offered piece: a group of cell objects, one per cell of its shape. The
+// player presses it, drags it (it floats above the finger at the dragged
+// scale) and lets go; the board decides in its own evaluation whether it lands.
+class BlockBehavior : public engine::Component, public engine::IMouseHandler {
   public:
+    static constexpr int kSfxGrabBlock = 22000003;
     static constexpr int kSfxPutBlock = 22000004;
-    static constexpr float kCellPitch = 1.0f;  // spacing of the cell objects
+    // Cell spacing inside a piece; equal to the board's, so that at the dragged
+    // scale (the board's scale) every piece cell sits over one board cell.
+    static constexpr float kCellPitch = 5.6f;
+    static constexpr float kFloatOffset = 200;  // screen pixels above the finger
+    static constexpr float kFloatOffsetTall = 300;
+    static constexpr int kTallShapeId = 15;  // the vertical straight five
+    static constexpr int kGripSortingStep = 10;
+    static constexpr float kPopSeconds = 0.2f;
 
-    // A piece object of shape `shapeId` at `slotPosition`, with one child cell per
-    // offset, set up with InitBlock. Null for an id without a shape.
+    // Resource path of a shape's piece template ("03_MiniGame/Blocks/Shape 7").
+    static std::string TemplatePath(int shapeId);
+
+    // A piece object of shape `shapeId` at `slotPosition`, set up with InitBlock:
+    // from its template when the resources hold one, else one plain child cell
+    // per offset. Null for an id without a shape.
     static BlockBehavior* Create(int shapeId, engine::Vec3 slotPosition, bool isRandom,
                                  engine::GameObject* parent = nullptr);
 
@@ -53,8 +67,23 @@ class BlockBehavior : public engine::Component {
     void ResetPos();
     // The piece landed: it leaves the scene.
     void PlaceBlockOnMap();
+    // Grows from scale 1 to its resting size.
+    void PlayAnim_blockPop();
+    // Raises (true) or lowers (false) the drawing order of all its sprites.
+    void OnGripBlock(bool grabStart);
+
+    // The size the pop-in animation ends at, from `sratio`.
+    float PopScale() const;
+    // Where the piece floats for a pointer at `screen` (pixels, origin bottom-left).
+    engine::Vec3 FloatPosition(engine::Vec2 screen) const;
+
+    void OnMouseDown() override;
+    void OnMouseDrag() override;
+    void OnMouseUp() override;
 
   private:
+    bool GameFinished() const;
+
     std::vector<SoleBlock*> cells_;
 };
 

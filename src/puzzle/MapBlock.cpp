@@ -114,4 +114,12 @@ void MapBlock::OnPieceCellExit(SoleBlock&) {
     if (auto* board = mapScript.get()) board->SetCollidingBlock(*this, false);
 }
 
+void MapBlock::OnTriggerEnter2D(engine::BoxCollider2D& other) {
+    if (auto* cell = other.gameObject().GetComponent<SoleBlock>()) OnPieceCellEnter(*cell);
+}
+
+void MapBlock::OnTriggerExit2D(engine::BoxCollider2D& other) {
+    if (auto* cell = other.gameObject().GetComponent<SoleBlock>()) OnPieceCellExit(*cell);
+}
+
 }  // namespace qx

@@ -3,6 +3,7 @@
 #include "core/Component.h"
 #include "core/Math.h"
 #include "core/Object.h"
+#include "physics/Collider2D.h"
 #include "routine/Scheduler.h"
 
 namespace qx {
@@ -19,7 +20,7 @@ struct SpriteLook {
 };
 
 // One square of the board: its numbers, what it shows and the piece cell over it.
-class MapBlock : public engine::Component {
+class MapBlock : public engine::Component, public engine::ITriggerHandler {
   public:
     // Block sprites: 0 the base of a target block, 1..7 the colours, 8 the
     // highlighted base, 9..15 the highlighted colours.
@@ -62,6 +63,10 @@ class MapBlock : public engine::Component {
     // Trigger reactions: a piece cell moved over this cell or away from it.
     void OnPieceCellEnter(SoleBlock& cell);
     void OnPieceCellExit(SoleBlock& cell);
+
+    // The cell's trigger area: only piece cells take part.
+    void OnTriggerEnter2D(engine::BoxCollider2D& other) override;
+    void OnTriggerExit2D(engine::BoxCollider2D& other) override;
 
   protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Component.h"
+#include "core/GameObject.h"
 #include "puzzle/MapBlock.h"
 
 namespace qx {
@@ -39,7 +40,18 @@ class SoleBlock : public engine::Component {
         sr_block.sprite = color;
         sr_target.visible = IsTargetBlock();
     }
-    void SetActiveShadow(bool isOn) { shadowVisible = isOn; }
+    void SetActiveShadow(bool isOn) {
+        shadowVisible = isOn;
+        if (engine::GameObject* s = shadow()) s->SetActive(isOn);
+    }
+    // The first child object, once looked up; null for a cell without children.
+    engine::GameObject* shadow() {
+        if (!shadow_ && gameObject().childCount() > 0) shadow_ = gameObject().GetChild(0);
+        return shadow_.get();
+    }
+
+  private:
+    engine::Ref<engine::GameObject> shadow_;
 };
 
 }  // namespace qx

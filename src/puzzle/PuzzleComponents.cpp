@@ -1,0 +1,35 @@
+#include "puzzle/PuzzleComponents.h"
+
+#include "layout/ComponentRegistry.h"
+#include "puzzle/BlockBehavior.h"
+#include "puzzle/BoardSkin.h"
+#include "puzzle/CellSprites.h"
+#include "puzzle/GameScript.h"
+#include "puzzle/MapBehavior.h"
+#include "puzzle/MapBlock.h"
+#include "puzzle/PuzzleHud.h"
+#include "puzzle/PuzzleScale.h"
+#include "puzzle/PuzzleSession.h"
+#include "puzzle/SoleBlock.h"
+
+namespace qx {
+
+void RegisterPuzzleComponents() {
+    using engine::ComponentRegistry;
+    using engine::FieldReader;
+    ComponentRegistry::Register<GameScript>("GameScript");
+    ComponentRegistry::Register<MapBehavior>("MapBehavior");
+    ComponentRegistry::Register<MapBlock>("MapBlock", [](MapBlock& cell, const FieldReader& f) {
+        cell.blockName = f.Int("blockName", cell.blockName);
+    });
+    ComponentRegistry::Register<BlockBehavior>("BlockBehavior");
+    ComponentRegistry::Register<SoleBlock>("SoleBlock");
+    ComponentRegistry::Register<CellSprites>("CellSprites");
+    ComponentRegistry::Register<PuzzleScale>("PuzzleScale");
+    ComponentRegistry::Register<BoardSkin>("BoardSkin");
+    ComponentRegistry::Register<GameResources>("GameResources");
+    ComponentRegistry::Register<PuzzleSession>("PuzzleSession");
+    ComponentRegistry::Register<PuzzleHud>("PuzzleHud");
+}
+
+}  // namespace qx

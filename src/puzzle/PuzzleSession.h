@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "core/Component.h"
+#include "puzzle/LevelDef.h"
+
+namespace qx {
+
+// The level a puzzle scene is to start with.
+struct PuzzleLaunch {
+    int level = LevelDef::kRankingKey;
+    std::optional<LevelDef> inlineLevel;  // a level given whole, keyed by `level`
+    int randomSeed = 0;                   // 0: a fresh seed
+};
+
+// Starts a game in the puzzle scene from a level chosen before the scene
+// loads (the command line, a test), without the server: sizes the screen,
+// shows the background and configures the game on the same object before it
+// starts. The scene navigation of the full client takes this role later.
+class PuzzleSession : public engine::Component {
+  public:
+    static inline PuzzleLaunch launch;
+    static void ResetForTest() { launch = PuzzleLaunch{}; }
+
+  protected:
+    void Awake() override;
+};
+
+}  // namespace qx
