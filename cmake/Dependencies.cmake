@@ -27,10 +27,11 @@ if(NOT EMSCRIPTEN)
   endif()
 endif()
 
-# cpp-httplib is header-only in Debian (/usr/include/httplib.h).
-add_library(qx_httplib INTERFACE)
+# Debian builds cpp-httplib as a shared library with TLS and compression
+# switched on; its header must be compiled with the same switches, which
+# pkg-config provides (PkgConfig::CPP_HTTPLIB, native only).
 if(NOT EMSCRIPTEN)
-  target_link_libraries(qx_httplib INTERFACE Threads::Threads)
+  pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
 endif()
 
 # stb (image decode/encode, inflate) is header-only in Debian (/usr/include/stb).

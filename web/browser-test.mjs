@@ -254,19 +254,25 @@ test('platform services answer as the browser gives them', async () => {
     assert.match(s.deviceId, /^[0-9a-f]{32}$/);
     assert.ok(s.freeDiskMiB > 0, 'the storage estimate gives room');
 
-    // Requests go to the server that served the page; a refused one fails.
+    // Requests go to the server that served the page; an error status and a
+    // refused connection are failures of their own kinds.
     await page.evaluate(() => {
         window.qxTest.fetch('GET', 'v1/qx/current-time');
+        window.qxTest.fetch('GET', 'v1/qx/no-such-operation');
         window.qxTest.fetch('GET', 'http://127.0.0.1:9/nothing');
     });
-    await page.waitForFunction(() => window.qxTest.state().fetches.length === 2);
+    await page.waitForFunction(() => window.qxTest.state().fetches.length === 3);
     const answers = Object.fromEntries((await state(page)).fetches.map((f) => [f.url, f]));
     const time = answers['v1/qx/current-time'];
     assert.equal(time.status, 200);
     assert.ok(JSON.parse(time.body).resultData !== undefined, time.body);
+    const missing = answers['v1/qx/no-such-operation'];
+    assert.equal(missing.status, 404);
+    assert.equal(missing.result, 3, 'an error status is a protocol error');
     const refused = answers['http://127.0.0.1:9/nothing'];
+    assert.equal(time.result, 1, 'success');
     assert.equal(refused.status, 0);
-    assert.equal(refused.ok, false);
+    assert.equal(refused.result, 2, 'a connection error');
     assert.notEqual(refused.error, '');
 
     await page.evaluate(() => window.qxTest.setPref('music', 0));

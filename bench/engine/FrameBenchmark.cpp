@@ -3,9 +3,8 @@
 // draws nothing), with the allocations made per frame as a counter.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "AllocationCounter.h"
+
 
 #include "core/Runtime.h"
 #include "frame/Engine.h"
@@ -15,35 +14,6 @@
 #include "main/showcase/ShowcaseComponents.h"
 #include "render/Screen.h"
 #include "render/null/NullRenderer.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The replacements pair malloc with free; GCC cannot see that through inlining.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -66,10 +36,10 @@ struct Showcase {
 
 void BM_ShowcaseSteadyFrame(benchmark::State& state) {
     Showcase showcase;
-    const long before = gAllocations.load();
+    const long before = qxtest::AllocationCount();
     for (auto _ : state) showcase.runtime.Step(1.0f / 60);
     state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(qxtest::AllocationCount() - before), benchmark::Counter::kAvgIterations);
     state.counters["quads"] = static_cast<double>(showcase.backend.quadCount());
     state.counters["text_runs"] = static_cast<double>(showcase.backend.textCount());
 }

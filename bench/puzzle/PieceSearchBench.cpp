@@ -3,36 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "RandomBoards.h"
 #include "ReferenceSearch.h"
 #include "puzzle/generator/PieceSearch.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// GCC pairs the malloc inside the replaced operator new with the free inside
-// the replaced operator delete once both are inlined, and warns wrongly.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -67,13 +43,13 @@ template <class SearchFn>
 void RunSearch(benchmark::State& state, SearchFn search) {
     const std::vector<Grid>& boards = Boards(static_cast<int>(state.range(0)));
     size_t i = 0;
-    const long before = allocations.load();
+    const long before = qxtest::AllocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(search(boards[i]));
         i = (i + 1) % boards.size();
     }
     state.counters["allocs_per_search"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(qxtest::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_ReferenceSearch(benchmark::State& state) {

@@ -20,7 +20,7 @@
 #include "main/WebTestState.h"
 #include "main/showcase/ShowcaseComponents.h"
 #include "platform/Services.h"
-#include "platform/web/FetchClient.h"
+#include "platform/http/HttpClient.h"
 #include "platform/web/WebServices.h"
 #include "puzzle/LevelDef.h"
 #include "puzzle/PuzzleComponents.h"
@@ -64,7 +64,7 @@ void Frame() {
     const double dt = std::clamp((now - client->lastMs) / 1000.0, 0.0, kMaxFrameSeconds);
     client->lastMs = now;
     KeepScreenSize();
-    platform::FetchClient::DeliverCompleted();
+    platform::Http::client().Poll();
     client->runtime.Step(static_cast<float>(dt));
     engine::PageInput::FollowTextInput();
 }

@@ -10,7 +10,8 @@
 #include "input/Input.h"
 #include "layout/SceneManager.h"
 #include "platform/Services.h"
-#include "platform/web/FetchClient.h"
+#include "platform/http/HttpClient.h"
+#include "platform/web/FetchHttpClient.h"
 #include "platform/web/WebFileSystem.h"
 #include "puzzle/BlockBehavior.h"
 #include "puzzle/GameScript.h"
@@ -90,7 +91,7 @@ EMSCRIPTEN_KEEPALIVE const char* qx_test_state() {
     s["changes"] = platform::WebFileSystem::changes();
     s["savedChanges"] = platform::WebFileSystem::savedChanges();
     s["failedSyncs"] = platform::WebFileSystem::failedSyncs();
-    s["pendingRequests"] = platform::FetchClient::pendingCount();
+    s["pendingRequests"] = platform::FetchHttpClient::pendingCount();
     s["fetches"] = fetchAnswers();
     s["pauses"] = pageEvents().pauses;
     s["resumes"] = pageEvents().resumes;
@@ -139,10 +140,10 @@ EMSCRIPTEN_KEEPALIVE void qx_test_fetch(const char* method, const char* url, con
     request.url = url ? url : "";
     request.body = body ? body : "";
     if (!request.body.empty()) request.contentType = "application/json; charset=utf-8";
-    platform::FetchClient::Send(request, [url = request.url](const platform::HttpResponse& r) {
+    platform::Http::client().Send(request, [url = request.url](platform::HttpResponse r) {
         fetchAnswers().push_back({{"url", url},
                                   {"status", r.status},
-                                  {"ok", r.ok()},
+                                  {"result", static_cast<int>(r.result)},
                                   {"body", r.body.substr(0, 200)},
                                   {"error", r.error}});
     });

@@ -109,7 +109,7 @@ def hud():
         "components": [{"type": "Canvas", "sortingOrder": 10}, {"type": "PuzzleHud"}],
         "children": [
             text("Text_scoreLabel", {"anchors": "top", "pivot": [0.5, 1], "pos": [0, -70], "size": [600, 60]},
-                 "SCORE", 40, "#FFFFFFB0"),
+                 "점수", 40, "#FFFFFFB0"),
             text("Text_score", {"anchors": "top", "pivot": [0.5, 1], "pos": [0, -125], "size": [800, 150]},
                  "0", 120, "#FFFFFF", gradientTop="#FFFFFF", gradientBottom="#FFE08A"),
             text("Text_combo", {"anchors": "top", "pivot": [0.5, 1], "pos": [0, -280], "size": [800, 80]},

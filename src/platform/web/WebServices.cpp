@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "platform/Services.h"
+#include "platform/http/HttpClient.h"
+#include "platform/web/FetchHttpClient.h"
 #include "platform/web/WebDevice.h"
 #include "platform/web/WebFileSystem.h"
 #include "platform/web/WebPreferences.h"
@@ -14,6 +16,7 @@ void InstallWebServices() {
     Services::SetDataFolder("/data");
     Services::Install(std::make_unique<WebPreferences>());
     Services::Install(std::make_unique<WebDevice>(Services::dataFolder()));
+    Http::Install(std::make_unique<FetchHttpClient>());
 }
 
 }  // namespace platform

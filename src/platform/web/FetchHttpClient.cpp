@@ -1,9 +1,10 @@
-#include "platform/web/FetchClient.h"
+#include "platform/web/FetchHttpClient.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
 #include <map>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -15,14 +16,12 @@ char* qx_web_origin();
 namespace platform {
 namespace {
 
-struct Pending {
-    FetchClient::Callback done;
-};
+constexpr int kTimeoutMs = 20000;
 
 struct FetchState {
     int nextId = 1;
-    std::map<int, Pending> inFlight;
-    std::vector<std::pair<Pending, HttpResponse>> arrived;
+    std::map<int, HttpClient::Completion> inFlight;
+    std::vector<std::pair<HttpClient::Completion, HttpResponse>> arrived;
 };
 
 FetchState& state() {
@@ -34,9 +33,17 @@ bool IsAbsolute(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
 
+// What the game's request states make of an answer: no answer is a
+// connection failure, an error status a protocol failure.
+HttpResult ResultOf(int status) {
+    if (status == 0) return HttpResult::ConnectionError;
+    if (status < 200 || status >= 300) return HttpResult::ProtocolError;
+    return HttpResult::Success;
+}
+
 }  // namespace
 
-const std::string& FetchClient::baseAddress() {
+const std::string& FetchHttpClient::baseAddress() {
     static const std::string base = [] {
         char* origin = qx_web_origin();
         std::string text = origin ? origin : "";
@@ -47,32 +54,32 @@ const std::string& FetchClient::baseAddress() {
     return base;
 }
 
-std::string FetchClient::Resolve(const std::string& url, const std::string& base) {
+std::string FetchHttpClient::Resolve(const std::string& url, const std::string& base) {
     if (IsAbsolute(url)) return url;
     std::string path = url;
     while (!path.empty() && path.front() == '/') path.erase(path.begin());
     return base + path;
 }
 
-void FetchClient::Send(const HttpRequest& request, Callback done) {
+void FetchHttpClient::Send(HttpRequest request, Completion done) {
     FetchState& s = state();
     const int id = s.nextId++;
-    s.inFlight[id] = Pending{std::move(done)};
+    s.inFlight[id] = std::move(done);
     const std::string url = Resolve(request.url, baseAddress());
-    qx_web_fetch(id, request.method.c_str(), url.c_str(), request.contentType.c_str(),
-                 request.body.data(), static_cast<int>(request.body.size()), request.timeoutMs);
+    // Only a POST carries its body, as on the other targets.
+    const bool post = request.method == "POST";
+    qx_web_fetch(id, request.method.c_str(), url.c_str(), post ? request.contentType.c_str() : "",
+                 request.body.data(), post ? static_cast<int>(request.body.size()) : 0, kTimeoutMs);
 }
 
-void FetchClient::DeliverCompleted() {
-    FetchState& s = state();
-    // A callback may send the next request; it is delivered on a later call.
-    std::vector<std::pair<Pending, HttpResponse>> ready;
-    ready.swap(s.arrived);
-    for (auto& [pending, response] : ready)
-        if (pending.done) pending.done(response);
+void FetchHttpClient::Poll() {
+    // A completion may send the next request; that one completes in a later poll.
+    auto ready = std::exchange(state().arrived, {});
+    for (auto& [done, response] : ready)
+        if (done) done(std::move(response));
 }
 
-int FetchClient::pendingCount() {
+int FetchHttpClient::pendingCount() {
     return static_cast<int>(state().inFlight.size() + state().arrived.size());
 }
 
@@ -85,6 +92,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void qx_web_fetch_done(int id, int status, const
     if (it == s.inFlight.end()) return;
     platform::HttpResponse response;
     response.status = status;
+    response.result = platform::ResultOf(status);
     if (body && length > 0) response.body.assign(body, static_cast<size_t>(length));
     if (error) response.error = error;
     s.arrived.emplace_back(std::move(it->second), std::move(response));

@@ -1,0 +1,23 @@
+#include "net/HttpExchange.h"
+
+#include <utility>
+
+#include "routine/Waits.h"
+
+namespace qx {
+
+engine::Routine SendAndWait(platform::HttpRequest request, std::shared_ptr<HttpExchange> exchange) {
+    platform::Http::client().Send(std::move(request), [exchange](platform::HttpResponse response) {
+        exchange->response = std::move(response);
+        exchange->done = true;
+    });
+    // A named awaiter: GCC 12 destroys temporaries of a co_await operand twice,
+    // which would release the captured exchange one time too many.
+    engine::WaitUntil completed([exchange] {
+        if (!exchange->done) platform::Http::client().Poll();
+        return exchange->done;
+    });
+    co_await completed;
+}
+
+}  // namespace qx
