@@ -253,6 +253,7 @@ test('platform services answer as the browser gives them', async () => {
     assert.equal(s.language, 'en');
     assert.match(s.deviceId, /^[0-9a-f]{32}$/);
     assert.ok(s.freeDiskMiB > 0, 'the storage estimate gives room');
+    assert.equal(s.apiBase, serverUrl, "the game's requests go to the server that served the page");
 
     // Requests go to the server that served the page; an error status and a
     // refused connection are failures of their own kinds.

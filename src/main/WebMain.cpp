@@ -12,6 +12,7 @@
 #include "audio/web/WebAudioDevice.h"
 #include "core/Log.h"
 #include "core/Runtime.h"
+#include "data/GameConstant.h"
 #include "frame/Engine.h"
 #include "input/web/PageInput.h"
 #include "layout/Resources.h"
@@ -21,6 +22,7 @@
 #include "main/showcase/ShowcaseComponents.h"
 #include "platform/Services.h"
 #include "platform/http/HttpClient.h"
+#include "platform/web/FetchHttpClient.h"
 #include "platform/web/WebServices.h"
 #include "puzzle/LevelDef.h"
 #include "puzzle/PuzzleComponents.h"
@@ -72,6 +74,8 @@ void Frame() {
 void Setup() {
     platform::InstallWebServices();
     platform::Services::SetAssetsFolder("/assets");
+    // The hosted game talks to the server that served the page.
+    GameConstant::SetApiCommon(platform::FetchHttpClient::baseAddress());
     engine::Resources::SetRoot("/assets/resources");
     engine::Resources::AddFontFolder("/fonts");
     engine::SceneManager::SetSceneFolder("/assets/scenes");

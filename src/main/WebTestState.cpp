@@ -7,6 +7,7 @@
 
 #include "core/GameObject.h"
 #include "core/Runtime.h"
+#include "data/GameConstant.h"
 #include "input/Input.h"
 #include "layout/SceneManager.h"
 #include "platform/Services.h"
@@ -93,6 +94,7 @@ EMSCRIPTEN_KEEPALIVE const char* qx_test_state() {
     s["failedSyncs"] = platform::WebFileSystem::failedSyncs();
     s["pendingRequests"] = platform::FetchHttpClient::pendingCount();
     s["fetches"] = fetchAnswers();
+    s["apiBase"] = qx::GameConstant::API_COMMON();
     s["pauses"] = pageEvents().pauses;
     s["resumes"] = pageEvents().resumes;
     s["backPresses"] = pageEvents().backPresses;
