@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "store/MemoryRankBoard.h"
 #include "store/Schema.h"
 
 namespace qxs::store {
 
-SqliteStorage::SqliteStorage(const std::string& path, int connections) : pool_(path, connections) {
+SqliteStorage::SqliteStorage(const std::string& path, int connections,
+                             std::unique_ptr<RankBoard> board)
+    : pool_(path, connections),
+      board_(board ? std::move(board) : std::make_unique<MemoryRankBoard>()) {
     auto conn = pool_.Acquire();
     CreateSchema(*conn);
 }
