@@ -94,6 +94,10 @@ Connection::~Connection() {
     sqlite3_close(db_);
 }
 
+void Connection::SetBusyTimeout(int milliseconds) {
+    sqlite3_busy_timeout(db_, milliseconds);
+}
+
 void Connection::Exec(const char* sql) {
     char* error = nullptr;
     int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
@@ -143,10 +147,10 @@ void Transaction::Commit() {
     done_ = true;
 }
 
-ConnectionPool::ConnectionPool(const std::string& path, int size) {
-    auto writeLock = std::make_shared<std::mutex>();
+ConnectionPool::ConnectionPool(const std::string& path, int size)
+    : writeLock_(std::make_shared<std::mutex>()) {
     for (int i = 0; i < size; ++i) {
-        all_.push_back(std::make_unique<Connection>(path, writeLock));
+        all_.push_back(std::make_unique<Connection>(path, writeLock_));
         idle_.push_back(all_.back().get());
     }
 }

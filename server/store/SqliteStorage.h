@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "store/Database.h"
 #include "store/RankBoard.h"
 #include "store/Storage.h"
+#include "store/WalCheckpointer.h"
 
 namespace qxs::store {
 
@@ -17,6 +19,12 @@ class SqliteStorage : public Storage {
   public:
     SqliteStorage(const std::string& path, int connections,
                   std::unique_ptr<RankBoard> board = nullptr);
+
+    // Truncates the write-ahead log whenever it holds more than `maxFrames` pages, checked
+    // every `period` on a thread of its own (see WalCheckpointer).
+    void StartWalCheckpoints(std::chrono::milliseconds period, int maxFrames);
+    // One such check now; true when the log was truncated.
+    bool CheckpointWalIfLarge(int maxFrames);
 
     std::optional<std::string> ResolveUser(const std::string& id) override;
     std::optional<UserRow> GetUser(const std::string& userId) override;
@@ -83,10 +91,13 @@ class SqliteStorage : public Storage {
     std::optional<RankPeriod> FindOpenPeriod(Connection& conn);
     // Loads a period's scores into the board; the caller holds the write lock.
     void FillBoard(Connection& conn, int64_t periodId);
+    void FollowOpenPeriod(Connection& conn, int64_t periodId);
     std::vector<BoardRow> TopRowsFromDatabase(Connection& conn, int64_t periodId, int limit);
 
+    std::string path_;
     ConnectionPool pool_;
     std::unique_ptr<RankBoard> board_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace qxs::store

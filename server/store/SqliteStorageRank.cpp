@@ -56,32 +56,35 @@ void SqliteStorage::FillBoard(Connection& conn, int64_t periodId) {
     board_->Reset(periodId, rows);
 }
 
+void SqliteStorage::FollowOpenPeriod(Connection& conn, int64_t periodId) {
+    if (board_->period() == periodId) return;
+    // Under the write lock no score can be committed between the fill and the switch.
+    std::lock_guard writers(conn.writeLock());
+    if (board_->period() != periodId) FillBoard(conn, periodId);
+}
+
 RankPeriod SqliteStorage::CurrentPeriod(int64_t now, const PeriodEnd& endFor,
                                         const RankRewards& rewardsFor) {
     auto conn = pool_.Acquire();
-    if (auto open = FindOpenPeriod(*conn); open && open->endsAt > now) {
-        // The board follows the open week: on the first use, and when another process (the
-        // admin's command) turned the week.
-        if (board_->period() != open->id) {
-            std::lock_guard writers(conn->writeLock());
-            if (board_->period() != open->id) FillBoard(*conn, open->id);
+    auto current = FindOpenPeriod(*conn);
+    if (!current || current->endsAt <= now) {
+        // Another connection may have closed the week meanwhile; decide again under the lock.
+        Transaction tx(*conn);
+        auto open = FindOpenPeriod(*conn);
+        if (!open) {
+            auto insert =
+                conn->Query("INSERT INTO rank_periods(starts_at, ends_at) VALUES(?1, ?2)");
+            insert.Bind(1, now).Bind(2, endFor(now)).Run();
+        } else if (open->endsAt <= now) {
+            ClosePeriod(*conn, *open, now, endFor, rewardsFor);
         }
-        return *open;
+        current = FindOpenPeriod(*conn);
+        tx.Commit();
     }
-    // Another connection may have closed the week meanwhile; decide again under the lock.
-    Transaction tx(*conn);
-    auto open = FindOpenPeriod(*conn);
-    if (!open) {
-        auto insert = conn->Query("INSERT INTO rank_periods(starts_at, ends_at) VALUES(?1, ?2)");
-        insert.Bind(1, now).Bind(2, endFor(now)).Run();
-    } else if (open->endsAt <= now) {
-        ClosePeriod(*conn, *open, now, endFor, rewardsFor);
-    }
-    RankPeriod current = *FindOpenPeriod(*conn);
-    tx.Commit();
-    // Still under the write lock, so no score of the new week can slip in before the fill.
-    FillBoard(*conn, current.id);
-    return current;
+    // The board follows the open week: on first use, after a turn, and when another
+    // process (the admin's command) turned the week.
+    FollowOpenPeriod(*conn, current->id);
+    return *current;
 }
 
 void SqliteStorage::ClosePeriodNow(int64_t now, const PeriodEnd& endFor,
@@ -94,9 +97,7 @@ void SqliteStorage::ClosePeriodNow(int64_t now, const PeriodEnd& endFor,
         auto insert = conn->Query("INSERT INTO rank_periods(starts_at, ends_at) VALUES(?1, ?2)");
         insert.Bind(1, now).Bind(2, endFor(now)).Run();
     }
-    const int64_t opened = FindOpenPeriod(*conn)->id;
     tx.Commit();
-    FillBoard(*conn, opened);
 }
 
 int64_t SqliteStorage::SaveScore(int64_t periodId, const std::string& userId, int64_t score,
