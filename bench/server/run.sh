@@ -84,4 +84,21 @@ measure() {
 }
 measure /v1/qx/user-info
 measure /v1/qx/rank-info
+
+# Phones go quiet after a burst of calls and keep the connection open: COUNT such
+# connections are opened, each after one request, and then one new request is timed.
+idle_probe() {
+    local count=$1 port=${url##*:} fd fds=()
+    echo "== $count idle kept-alive connections, then one new request =="
+    for _ in $(seq "$count"); do
+        exec {fd}<>"/dev/tcp/127.0.0.1/$port"
+        printf 'GET /v1/qx/current-time HTTP/1.1\r\nHost: bench\r\n\r\n' >&"$fd"
+        fds+=("$fd")
+    done
+    curl -s -m 30 -o /dev/null -w 'status %{http_code} after %{time_total} s\n' "$url/v1/qx/current-time"
+    for fd in "${fds[@]}"; do exec {fd}>&-; done
+    sleep 3  # the server lets the closed connections go
+}
+idle_probe 100
+idle_probe 200
 echo "server log lines beyond the start line: $(($(wc -l < "$work/server.log") - 1))"

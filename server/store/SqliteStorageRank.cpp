@@ -56,11 +56,13 @@ void SqliteStorage::FillBoard(Connection& conn, int64_t periodId) {
     board_->Reset(periodId, rows);
 }
 
+// Periods only grow, so a request that found the open period just before another closed it
+// never takes the board back to the older week.
 void SqliteStorage::FollowOpenPeriod(Connection& conn, int64_t periodId) {
-    if (board_->period() == periodId) return;
+    if (board_->period() >= periodId) return;
     // Under the write lock no score can be committed between the fill and the switch.
     std::lock_guard writers(conn.writeLock());
-    if (board_->period() != periodId) FillBoard(conn, periodId);
+    if (board_->period() < periodId) FillBoard(conn, periodId);
 }
 
 RankPeriod SqliteStorage::CurrentPeriod(int64_t now, const PeriodEnd& endFor,
