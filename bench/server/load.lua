@@ -1,8 +1,11 @@
 -- wrk script: each connection's thread creates its share of users (phase "users") or gives
--- each of them a score (phase "scores"), then stops. Arguments: phase, users per thread.
--- `prefix` is set per thread by setup(), so it must stay a global of the thread's script.
+-- each of them a score of at least 1 (phase "scores"), then stops. Arguments: phase, users
+-- per thread. `prefix` is set per thread by setup(), so it must stay a global of the
+-- thread's script. Run with one connection per thread: the next id follows the answers
+-- received, because wrk also calls request() once on its own to check the script, and a
+-- counter kept in request() would skip the first user.
 local threads = {}
-local counter, quota, phase = 0, 0, "users"
+local answered, quota, phase = 0, 0, "users"
 
 function setup(thread)
     thread:set("prefix", "bench" .. #threads)
@@ -15,10 +18,16 @@ function init(args)
     math.randomseed(os.time() + #prefix)
 end
 
+function response()
+    answered = answered + 1
+end
+
 function request()
-    counter = counter + 1
+    local counter = answered + 1
     if counter > quota then
+        -- The request asked for while stopping changes nothing.
         wrk.thread:stop()
+        return wrk.format("GET", "/v1/qx/current-time")
     end
     local id = prefix .. "-" .. counter .. "_QX"
     if phase == "users" then
@@ -26,5 +35,5 @@ function request()
             '{"qxUserId":"' .. id .. '","qxNickName":"벤치' .. counter .. '"}')
     end
     return wrk.format("POST", "/v1/qx/save-high-score", {["Content-Type"] = "application/json"},
-        '{"qxUserId":"' .. id .. '","qxLastScore":' .. math.random(0, 200000) .. '}')
+        '{"qxUserId":"' .. id .. '","qxLastScore":' .. math.random(1, 200000) .. '}')
 end

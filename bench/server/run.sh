@@ -1,45 +1,104 @@
 #!/usr/bin/env bash
 # Loads USERS users (default 100000) with a score each into a fresh database, then measures
 # the user download and the ranking with wrk on loopback. Bounded: every wrk run has a fixed
-# duration, and the load phases stop at their quota (or their time limit).
+# longest duration, and a load phase ends as soon as its last requests were answered.
+# The server's log is kept in build/release/bench-server.log.
 # Usage: bench/server/run.sh [USERS] [SECONDS_PER_MEASUREMENT]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 users=${1:-100000}
 seconds=${2:-15}
-threads=4
-per_thread=$(( (users + threads - 1) / threads ))
-port=18790
+loaders=8
+per_loader=$(( (users + loaders - 1) / loaders ))
 work=$(mktemp -d)
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
+log=build/release/bench-server.log
+server=
+loader=
+cleanup() {
+    [ -n "$loader" ] && kill "$loader" 2>/dev/null || true
+    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null || true
+    [ -f "$work/server.log" ] && cp "$work/server.log" "$log"
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j8 --target qx-server >/dev/null
 
-build/release/server/qx-server --port "$port" --db "$work/bench.db" --content content \
+# Port 0: the server picks a free port and says which.
+build/release/server/qx-server --port 0 --db "$work/bench.db" --content content \
     > "$work/server.log" 2>&1 &
 server=$!
-for _ in $(seq 50); do
-    curl -sf "http://127.0.0.1:$port/v1/qx/current-time" >/dev/null && break
+url=
+for _ in $(seq 100); do
+    url=$(grep -o 'http://127.0.0.1:[0-9]*' "$work/server.log" || true)
+    [ -n "$url" ] && break
     sleep 0.1
 done
+[ -n "$url" ] || { echo "the server did not start"; cat "$work/server.log"; exit 1; }
 
-url="http://127.0.0.1:$port"
-# wrk runs for its whole duration even after every thread met its quota, so the load phases
-# get a duration sized for a slow machine (about 1,500 writes a second) instead of a fixed one.
-load_seconds=$(( users / 1500 + 10 ))
-echo "== loading $users users (new user, then a score each) =="
-timeout $((load_seconds + 30)) wrk -t "$threads" -c "$threads" -d "${load_seconds}s" -s bench/server/load.lua "$url" \
-    -- users "$per_thread" | grep -E 'requests in'
-timeout $((load_seconds + 30)) wrk -t "$threads" -c "$threads" -d "${load_seconds}s" -s bench/server/load.lua "$url" \
-    -- scores "$per_thread" | grep -E 'requests in'
-echo "database: $(du -h "$work/bench.db" | cut -f1) (+ WAL $(du -h "$work/bench.db-wal" 2>/dev/null | cut -f1))"
+wal_size() { du -h "$work/bench.db-wal" 2>/dev/null | cut -f1 || echo 0; }
+
+# The last user of every loader answers once its loader is through (each loader's one
+# connection sends in order).
+loaded() {
+    local phase=$1 i answer
+    for i in $(seq 0 $((loaders - 1))); do
+        answer=$(curl -s "$url/v1/qx/user-info?userId=bench$i-${per_loader}_QX")
+        if [ "$phase" = users ]; then
+            grep -q "\"qxUserId\":\"bench$i-" <<<"$answer" || return 1
+        else
+            grep -q '"qxHighScore":[1-9]' <<<"$answer" || return 1
+        fi
+    done
+}
+
+# wrk keeps running for its whole duration, so it is stopped (SIGINT: it still reports)
+# once the phase is loaded; `limit` bounds a phase on a machine too slow to finish it.
+load_phase() {
+    local phase=$1 limit=$(( users / 500 + 60 )) start=$SECONDS
+    wrk -t "$loaders" -c "$loaders" -d "${limit}s" -s bench/server/load.lua "$url" \
+        -- "$phase" "$per_loader" > "$work/load.out" &
+    loader=$!
+    until loaded "$phase" || ! kill -0 "$loader" 2>/dev/null; do sleep 1; done
+    kill -INT "$loader" 2>/dev/null || true
+    wait "$loader" || true
+    loader=
+    echo "$phase: $(grep -E 'requests in' "$work/load.out" | sed 's/^ *//') (done after $((SECONDS - start)) s)"
+    grep -E 'Non-2xx|Socket errors' "$work/load.out" || true
+}
+
+echo "== loading $users users (new user, then a score each), $loaders connections =="
+load_phase users
+load_phase scores
+echo "database: $(du -h "$work/bench.db" | cut -f1), WAL $(wal_size)"
+echo "ranked players: $(sqlite3 "$work/bench.db" 'SELECT count(*) FROM rank_scores')"
 
 measure() {
     echo "== $1: ${seconds}s, 4 threads, 64 connections =="
     wrk -t 4 -c 64 -d "${seconds}s" --latency -s bench/server/read.lua "$url" \
-        -- "$1" "$threads" "$per_thread" | grep -E 'Requests/sec|99%|50%|Non-2xx|requests in'
+        -- "$1" "$loaders" "$per_loader" |
+        grep -E 'Requests/sec|99%|50%|Non-2xx|Socket errors|requests in'
+    echo "WAL after: $(wal_size)"
 }
 measure /v1/qx/user-info
 measure /v1/qx/rank-info
+
+# Phones go quiet after a burst of calls and keep the connection open: COUNT such
+# connections are opened, each after one request, and then one new request is timed.
+idle_probe() {
+    local count=$1 port=${url##*:} fd fds=()
+    echo "== $count idle kept-alive connections, then one new request =="
+    for _ in $(seq "$count"); do
+        exec {fd}<>"/dev/tcp/127.0.0.1/$port"
+        printf 'GET /v1/qx/current-time HTTP/1.1\r\nHost: bench\r\n\r\n' >&"$fd"
+        fds+=("$fd")
+    done
+    curl -s -m 30 -o /dev/null -w 'status %{http_code} after %{time_total} s\n' "$url/v1/qx/current-time"
+    for fd in "${fds[@]}"; do exec {fd}>&-; done
+    sleep 3  # the server lets the closed connections go
+}
+idle_probe 100
+idle_probe 200
+echo "server log lines beyond the start line: $(($(wc -l < "$work/server.log") - 1))"

@@ -1,5 +1,7 @@
 #include "http/ApiServer.h"
 
+#include <sys/socket.h>
+
 #include <iostream>
 
 #include "game/InputError.h"
@@ -64,6 +66,14 @@ ApiServer::ApiServer() {
     // Answers are small: without this, Nagle's algorithm holds each one back until the
     // client's delayed acknowledgement, some 40 ms per request on a kept-alive connection.
     server_.set_tcp_nodelay(true);
+    server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    server_.set_keep_alive_timeout(kKeepAliveSeconds);
+    server_.set_keep_alive_max_count(kKeepAliveRequests);
+    // The only way to the listening socket: it passes through here before it is bound.
+    server_.set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listeningSocket_ = sock;
+    });
     server_.set_read_timeout(10, 0);
     server_.set_write_timeout(10, 0);
     // Statuses httplib decides itself (unknown path, body too large, bad request line)
@@ -109,8 +119,11 @@ bool ApiServer::ServeFolder(const std::string& folder) {
 }
 
 int ApiServer::Bind(const std::string& host, int port) {
-    if (port == 0) return server_.bind_to_any_port(host);
-    return server_.bind_to_port(host, port) ? port : -1;
+    const int bound =
+        port == 0 ? server_.bind_to_any_port(host) : (server_.bind_to_port(host, port) ? port : -1);
+    // Listening again on a listening socket only sets its queue length.
+    if (bound > 0 && listeningSocket_ >= 0) ::listen(listeningSocket_, kListenBacklog);
+    return bound;
 }
 
 bool ApiServer::Listen() {

@@ -23,6 +23,19 @@ class ApiServer {
     using RawHandler = std::function<Raw(const httplib::Request&)>;
 
     static constexpr size_t kMaxBodyBytes = 64 * 1024;
+    // httplib gives each open connection a worker thread of its own for as long as the
+    // connection is kept alive, idle or not. With only as many workers as cores, a dozen
+    // phones that went quiet after their last request made everyone else wait for the
+    // keep-alive timeout, 5 s a round. So: many workers (threads mostly sleep on sockets or
+    // the database pool) and a short keep-alive that still covers a client's burst of calls.
+    static constexpr size_t kWorkerThreads = 128;
+    static constexpr time_t kKeepAliveSeconds = 2;
+    // Requests a connection may carry before it is closed; reconnecting after every fifth
+    // (httplib's default) costs a handshake and, in bursts, a full accept queue.
+    static constexpr size_t kKeepAliveRequests = 100;
+    // httplib listens with a queue of 5 pending connections; a burst of new clients beyond
+    // that sees its handshakes dropped and retried a second later.
+    static constexpr int kListenBacklog = 1024;
 
     ApiServer();
 
@@ -43,6 +56,7 @@ class ApiServer {
     httplib::Server::Handler Wrap(JsonHandler handler);
 
     httplib::Server server_;
+    int listeningSocket_ = -1;
 };
 
 }  // namespace qxs::http

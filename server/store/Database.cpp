@@ -5,6 +5,14 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 
+// SQLite counts every allocation under one process-wide mutex unless told not to; with
+// many worker threads reading at once that mutex becomes the server's bottleneck. The
+// setting must come before SQLite starts, so it is made before the first connection.
+void ConfigureSqliteOnce() {
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 [[noreturn]] void Fail(sqlite3* db, int rc, std::string_view context) {
     const bool busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
     std::string message(context);
@@ -68,6 +76,7 @@ bool Statement::IsNull(int column) const {
 
 Connection::Connection(const std::string& path, std::shared_ptr<std::mutex> writeLock)
     : writeLock_(std::move(writeLock)) {
+    ConfigureSqliteOnce();
     int rc =
         sqlite3_open_v2(path.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -92,6 +101,10 @@ Connection::Connection(const std::string& path, std::shared_ptr<std::mutex> writ
 Connection::~Connection() {
     for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
     sqlite3_close(db_);
+}
+
+void Connection::SetBusyTimeout(int milliseconds) {
+    sqlite3_busy_timeout(db_, milliseconds);
 }
 
 void Connection::Exec(const char* sql) {
@@ -143,10 +156,10 @@ void Transaction::Commit() {
     done_ = true;
 }
 
-ConnectionPool::ConnectionPool(const std::string& path, int size) {
-    auto writeLock = std::make_shared<std::mutex>();
+ConnectionPool::ConnectionPool(const std::string& path, int size)
+    : writeLock_(std::make_shared<std::mutex>()) {
     for (int i = 0; i < size; ++i) {
-        all_.push_back(std::make_unique<Connection>(path, writeLock));
+        all_.push_back(std::make_unique<Connection>(path, writeLock_));
         idle_.push_back(all_.back().get());
     }
 }

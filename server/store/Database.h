@@ -58,6 +58,7 @@ class Connection {
     Connection& operator=(const Connection&) = delete;
     ~Connection();
 
+    void SetBusyTimeout(int milliseconds);
     void Exec(const char* sql);
     // The statement text must be a literal of the program: input never becomes SQL.
     Statement Query(const char* sql);
@@ -107,10 +108,13 @@ class ConnectionPool {
     };
 
     Lease Acquire();
+    // The lock this pool's writers queue on, for others that must hold them back.
+    std::shared_ptr<std::mutex> writeLock() const { return writeLock_; }
 
   private:
     void Release(Connection* conn);
 
+    std::shared_ptr<std::mutex> writeLock_;
     std::vector<std::unique_ptr<Connection>> all_;
     std::vector<Connection*> idle_;
     std::mutex mutex_;

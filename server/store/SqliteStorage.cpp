@@ -4,13 +4,28 @@
 #include <algorithm>
 #include <cctype>
 
+#include "store/MemoryRankBoard.h"
 #include "store/Schema.h"
 
 namespace qxs::store {
 
-SqliteStorage::SqliteStorage(const std::string& path, int connections) : pool_(path, connections) {
+SqliteStorage::SqliteStorage(const std::string& path, int connections,
+                             std::unique_ptr<RankBoard> board)
+    : path_(path),
+      pool_(path, connections),
+      board_(board ? std::move(board) : std::make_unique<MemoryRankBoard>()) {
     auto conn = pool_.Acquire();
     CreateSchema(*conn);
+}
+
+void SqliteStorage::StartWalCheckpoints(std::chrono::milliseconds period, int maxFrames) {
+    if (checkpointer_) return;
+    checkpointer_ = std::make_unique<WalCheckpointer>(path_, pool_.writeLock(), maxFrames);
+    checkpointer_->Start(period);
+}
+
+bool SqliteStorage::CheckpointWalIfLarge(int maxFrames) {
+    return WalCheckpointer(path_, pool_.writeLock(), maxFrames).CheckpointIfLarge();
 }
 
 std::optional<std::string> SqliteStorage::ResolveUser(const std::string& id) {

@@ -1,17 +1,30 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <string>
 
 #include "store/Database.h"
+#include "store/RankBoard.h"
 #include "store/Storage.h"
+#include "store/WalCheckpointer.h"
 
 namespace qxs::store {
 
 // The embedded storage: one SQLite file in WAL mode, shared by a pool of connections.
-// Its operations are split over SqliteStorage*.cpp by area.
+// The open week's ranking is answered from a board kept in step with the database (an
+// in-memory one unless another is given). Its operations are split over SqliteStorage*.cpp
+// by area.
 class SqliteStorage : public Storage {
   public:
-    SqliteStorage(const std::string& path, int connections);
+    SqliteStorage(const std::string& path, int connections,
+                  std::unique_ptr<RankBoard> board = nullptr);
+
+    // Truncates the write-ahead log whenever it holds more than `maxFrames` pages, checked
+    // every `period` on a thread of its own (see WalCheckpointer).
+    void StartWalCheckpoints(std::chrono::milliseconds period, int maxFrames);
+    // One such check now; true when the log was truncated.
+    bool CheckpointWalIfLarge(int maxFrames);
 
     std::optional<std::string> ResolveUser(const std::string& id) override;
     std::optional<UserRow> GetUser(const std::string& userId) override;
@@ -76,8 +89,15 @@ class SqliteStorage : public Storage {
     void ClosePeriod(Connection& conn, const RankPeriod& period, int64_t now,
                      const PeriodEnd& endFor, const RankRewards& rewardsFor);
     std::optional<RankPeriod> FindOpenPeriod(Connection& conn);
+    // Loads a period's scores into the board; the caller holds the write lock.
+    void FillBoard(Connection& conn, int64_t periodId);
+    void FollowOpenPeriod(Connection& conn, int64_t periodId);
+    std::vector<BoardRow> TopRowsFromDatabase(Connection& conn, int64_t periodId, int limit);
 
+    std::string path_;
     ConnectionPool pool_;
+    std::unique_ptr<RankBoard> board_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace qxs::store

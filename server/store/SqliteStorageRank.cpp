@@ -1,4 +1,5 @@
 // The weekly ranking.
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "store/SqliteStorage.h"
@@ -47,22 +48,45 @@ void SqliteStorage::ClosePeriod(Connection& conn, const RankPeriod& period, int6
     open.Bind(1, now).Bind(2, endFor(now)).Run();
 }
 
+void SqliteStorage::FillBoard(Connection& conn, int64_t periodId) {
+    std::vector<BoardRow> rows;
+    auto q = conn.Query("SELECT user_id, score, reached_at FROM rank_scores WHERE period_id = ?1");
+    q.Bind(1, periodId);
+    while (q.Step()) rows.push_back(BoardRow{q.Text(0), q.Int(1), q.Int(2)});
+    board_->Reset(periodId, rows);
+}
+
+// Periods only grow, so a request that found the open period just before another closed it
+// never takes the board back to the older week.
+void SqliteStorage::FollowOpenPeriod(Connection& conn, int64_t periodId) {
+    if (board_->period() >= periodId) return;
+    // Under the write lock no score can be committed between the fill and the switch.
+    std::lock_guard writers(conn.writeLock());
+    if (board_->period() < periodId) FillBoard(conn, periodId);
+}
+
 RankPeriod SqliteStorage::CurrentPeriod(int64_t now, const PeriodEnd& endFor,
                                         const RankRewards& rewardsFor) {
     auto conn = pool_.Acquire();
-    if (auto open = FindOpenPeriod(*conn); open && open->endsAt > now) return *open;
-    // Another connection may have closed the week meanwhile; decide again under the lock.
-    Transaction tx(*conn);
-    auto open = FindOpenPeriod(*conn);
-    if (!open) {
-        auto insert = conn->Query("INSERT INTO rank_periods(starts_at, ends_at) VALUES(?1, ?2)");
-        insert.Bind(1, now).Bind(2, endFor(now)).Run();
-    } else if (open->endsAt <= now) {
-        ClosePeriod(*conn, *open, now, endFor, rewardsFor);
+    auto current = FindOpenPeriod(*conn);
+    if (!current || current->endsAt <= now) {
+        // Another connection may have closed the week meanwhile; decide again under the lock.
+        Transaction tx(*conn);
+        auto open = FindOpenPeriod(*conn);
+        if (!open) {
+            auto insert =
+                conn->Query("INSERT INTO rank_periods(starts_at, ends_at) VALUES(?1, ?2)");
+            insert.Bind(1, now).Bind(2, endFor(now)).Run();
+        } else if (open->endsAt <= now) {
+            ClosePeriod(*conn, *open, now, endFor, rewardsFor);
+        }
+        current = FindOpenPeriod(*conn);
+        tx.Commit();
     }
-    RankPeriod current = *FindOpenPeriod(*conn);
-    tx.Commit();
-    return current;
+    // The board follows the open week: on first use, after a turn, and when another
+    // process (the admin's command) turned the week.
+    FollowOpenPeriod(*conn, current->id);
+    return *current;
 }
 
 void SqliteStorage::ClosePeriodNow(int64_t now, const PeriodEnd& endFor,
@@ -87,37 +111,66 @@ int64_t SqliteStorage::SaveScore(int64_t periodId, const std::string& userId, in
         "ON CONFLICT(period_id, user_id) DO UPDATE SET score = excluded.score, "
         "reached_at = excluded.reached_at WHERE excluded.score > rank_scores.score");
     upsert.Bind(1, periodId).Bind(2, userId).Bind(3, score).Bind(4, now).Run();
-    auto best = conn->Query("SELECT score FROM rank_scores WHERE period_id = ?1 AND user_id = ?2");
+    auto best = conn->Query(
+        "SELECT score, reached_at FROM rank_scores WHERE period_id = ?1 AND user_id = ?2");
     best.Bind(1, periodId).Bind(2, userId);
     best.Step();
     const int64_t result = best.Int(0);
+    const int64_t reachedAt = best.Int(1);
     tx.Commit();
+    // Told only what the database acknowledged, and before the next writer may commit.
+    board_->Offer(periodId, userId, result, reachedAt);
     return result;
 }
 
 std::vector<RankEntry> SqliteStorage::TopScores(int64_t periodId, int limit) {
     auto conn = pool_.Acquire();
+    auto rows = board_->Top(periodId, limit);
+    if (!rows) rows = TopRowsFromDatabase(*conn, periodId, limit);
+    json ids = json::array();
+    for (const auto& row : *rows) ids.push_back(row.userId);
+    std::vector<RankEntry> entries(rows->size());
+    // One statement for the whole list: the ids go in as one bound JSON array.
     auto q = conn->Query(
-        "SELECT s.user_id, s.score, COALESCE(json_extract(u.record, '$.qxNickName'), ''), "
+        "SELECT j.key, COALESCE(json_extract(u.record, '$.qxNickName'), ''), "
         "  (SELECT group_concat(i.item_no) FROM inventory i "
-        "   WHERE i.user_id = s.user_id AND i.equipped = 1) "
-        "FROM rank_scores s LEFT JOIN users u ON u.user_id = s.user_id "
-        "WHERE s.period_id = ?1 ORDER BY s.score DESC, s.reached_at, s.user_id LIMIT ?2");
-    q.Bind(1, periodId).Bind(2, limit);
-    std::vector<RankEntry> entries;
+        "   WHERE i.user_id = j.value AND i.equipped = 1) "
+        "FROM json_each(?1) j LEFT JOIN users u ON u.user_id = j.value");
+    q.Bind(1, ids.dump());
     while (q.Step()) {
-        RankEntry entry;
-        entry.rank = static_cast<int>(entries.size()) + 1;
-        entry.userId = q.Text(0);
-        entry.score = q.Int(1);
-        entry.nickname = q.Text(2);
-        entry.equippedItems = SplitItems(q.Text(3));
-        entries.push_back(std::move(entry));
+        RankEntry& entry = entries.at(static_cast<size_t>(q.Int(0)));
+        entry.nickname = q.Text(1);
+        entry.equippedItems = SplitItems(q.Text(2));
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        entries[i].rank = static_cast<int>(i) + 1;
+        entries[i].userId = (*rows)[i].userId;
+        entries[i].score = (*rows)[i].score;
     }
     return entries;
 }
 
+std::vector<BoardRow> SqliteStorage::TopRowsFromDatabase(Connection& conn, int64_t periodId,
+                                                         int limit) {
+    auto q = conn.Query(
+        "SELECT user_id, score, reached_at FROM rank_scores WHERE period_id = ?1 "
+        "ORDER BY score DESC, reached_at, user_id LIMIT ?2");
+    q.Bind(1, periodId).Bind(2, limit);
+    std::vector<BoardRow> rows;
+    while (q.Step()) rows.push_back(BoardRow{q.Text(0), q.Int(1), q.Int(2)});
+    return rows;
+}
+
 std::optional<RankEntry> SqliteStorage::OwnEntry(int64_t periodId, const std::string& userId) {
+    if (auto place = board_->Place(periodId, userId)) {
+        if (place->rank == 0) return std::nullopt;
+        RankEntry entry;
+        entry.userId = userId;
+        entry.rank = place->rank;
+        entry.score = place->score;
+        return entry;
+    }
+    // A period the board does not hold (a closed week): count in the database.
     auto conn = pool_.Acquire();
     RankEntry entry;
     entry.userId = userId;
