@@ -5,7 +5,6 @@
 #include <chrono>
 #include <thread>
 
-#include "QxServerProcess.h"
 #include "core/GameObject.h"
 #include "core/Runtime.h"
 #include "data/DataProcesser.h"
@@ -31,6 +30,9 @@
 #include "platform/http/native/NativeHttpClient.h"
 #include "ui/EventHandler.h"
 
+// Last: the server helpers pull in system headers that define HZ as a macro.
+#include "ServerProcess.h"
+
 namespace qx::testing {
 namespace {
 
@@ -39,10 +41,9 @@ constexpr std::int64_t kClock = 1704067200;  // 2024-01-01 09:00 Korean time, as
 class ClientServerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (QxServerProcess::ServerBinary().empty()) GTEST_SKIP() << "qx-server is not built";
-        server = std::make_unique<QxServerProcess>(kClock);
-        std::string output;
-        ASSERT_TRUE(server->Start(&output)) << output;
+        server = std::make_unique<qxs::testing::ServerProcess>(serverFolder.path());
+        server->SetClock(kClock);
+        server->Start();
 
         fakes = platform::InstallFakeServices();
         fakes.device->uniqueId = "e2e-device-A";
@@ -98,7 +99,8 @@ class ClientServerTest : public ::testing::Test {
     }
 
     engine::Runtime runtime;
-    std::unique_ptr<QxServerProcess> server;
+    qxs::testing::TempFolder serverFolder;
+    std::unique_ptr<qxs::testing::ServerProcess> server;
     platform::FakeServices fakes{};
     ServerAPIManager* sam = nullptr;
     std::vector<std::string> errors;
