@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "puzzle/LevelDef.h"
+
 namespace qx {
 namespace {
 
@@ -89,6 +91,14 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
         return fail("--level-map and --level-goal need --level-type");
     if (o.headless && o.frames < 0) o.frames = 1;
     return o;
+}
+
+PuzzleLaunch ClientOptions::puzzleLaunch() const {
+    PuzzleLaunch launch;
+    launch.level = level;
+    launch.randomSeed = seed;
+    if (levelType) launch.inlineLevel = LevelDef::FromStrings(level, *levelType, levelMap, levelGoal);
+    return launch;
 }
 
 }  // namespace qx

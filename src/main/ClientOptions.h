@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/PuzzleSession.h"
+
 namespace qx {
 
 // Command line of qx-client.
@@ -28,6 +30,9 @@ struct ClientOptions {
     static std::optional<ClientOptions> Parse(const std::vector<std::string>& args,
                                               std::string* error);
     static const char* Usage();
+
+    // How the puzzle scene starts: the level key or the inline level, and the seed.
+    PuzzleLaunch puzzleLaunch() const;
 };
 
 }  // namespace qx

@@ -57,15 +57,6 @@ std::optional<engine::InputScript> LoadScript(const std::string& file) {
     return script;
 }
 
-void ChooseLevel(const ClientOptions& o) {
-    PuzzleLaunch launch;
-    launch.level = o.level;
-    launch.randomSeed = o.seed;
-    if (o.levelType)
-        launch.inlineLevel = LevelDef::FromStrings(o.level, *o.levelType, o.levelMap, o.levelGoal);
-    PuzzleSession::launch = launch;
-}
-
 void Setup(const std::string& assets) {
     engine::Resources::SetRoot(assets + "/resources");
     engine::SceneManager::SetSceneFolder(assets + "/scenes");
@@ -141,7 +132,7 @@ int RunWindow(const ClientOptions& o, engine::Runtime& runtime, engine::InputScr
 
 int RunClient(const ClientOptions& o, const char* programPath) {
     Setup(FindAssets(o, programPath));
-    ChooseLevel(o);
+    PuzzleSession::launch = o.puzzleLaunch();
     auto script = LoadScript(o.scriptFile);
     if (!script) return 2;
     int code;

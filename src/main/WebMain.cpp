@@ -88,15 +88,6 @@ void Setup() {
     if (auto audio = engine::WebAudioDevice::Open()) engine::AudioDevice::Install(audio);
 }
 
-void ChooseLevel(const ClientOptions& o) {
-    PuzzleLaunch launch;
-    launch.level = o.level;
-    launch.randomSeed = o.seed;
-    if (o.levelType)
-        launch.inlineLevel = LevelDef::FromStrings(o.level, *o.levelType, o.levelMap, o.levelGoal);
-    PuzzleSession::launch = launch;
-}
-
 // The showcase's tap counter keeps its count in the data folder here, which
 // shows on a reload that saved files survive.
 void KeepShowcaseCount() {
@@ -122,7 +113,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     qx::Setup();
-    qx::ChooseLevel(*options);
+    qx::PuzzleSession::launch = options->puzzleLaunch();
     qx::client = new qx::WebClient();  // lives as long as the page
     engine::PageInput::Attach(qx::kCanvas);
     qx::WatchPageEventsForTests();
