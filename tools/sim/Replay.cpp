@@ -27,7 +27,7 @@ using nlohmann::ordered_json;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxSettleFrames = 60 * 60 * 10;  // ten minutes of game time
 
-struct DropSpec {
+struct ScriptedDrop {
     int shape = 0, row = 0, col = 0, color = 1, target = -1;
 };
 
@@ -55,7 +55,7 @@ ordered_json FloatJson(float value) {
     return std::stod(std::string(text, end));
 }
 
-std::string ReadDrop(const json& entry, DropSpec& drop) {
+std::string ReadDrop(const json& entry, ScriptedDrop& drop) {
     if (!entry.is_object()) return "a drop must be an object";
     if (!entry.contains("shape") || !entry.contains("row") || !entry.contains("col"))
         return "a drop needs shape, row and col";
@@ -94,7 +94,7 @@ class Session {
         Settle();
     }
 
-    ordered_json Play(int index, const DropSpec& drop) {
+    ordered_json Play(int index, const ScriptedDrop& drop) {
         nextDrop_ = index + 1;
         events_.clear();
         if (game_->fin) return Failure(index, "the level is already cleared");
@@ -287,17 +287,17 @@ bool Replay(const json& script, std::ostream& out, std::string& error) {
         return false;
     }
 
-    std::vector<DropSpec> specs(drops.size());
+    std::vector<ScriptedDrop> scriptedDrops(drops.size());
     std::vector<std::string> problems(drops.size());
     std::vector<PieceOrder> orders;
     for (size_t i = 0; i < drops.size(); ++i) {
-        problems[i] = ReadDrop(drops[i], specs[i]);
-        const DropSpec& d = specs[i];
+        problems[i] = ReadDrop(drops[i], scriptedDrops[i]);
+        const ScriptedDrop& d = scriptedDrops[i];
         orders.push_back({problems[i].empty() ? d.shape : 1, d.color, d.target, false});
     }
 
     Session session(level, services, orders);
-    for (size_t i = 0; i < specs.size(); ++i) {
+    for (size_t i = 0; i < scriptedDrops.size(); ++i) {
         const int index = static_cast<int>(i);
         ordered_json line;
         if (!problems[i].empty()) {
@@ -305,7 +305,7 @@ bool Replay(const json& script, std::ostream& out, std::string& error) {
             line["ok"] = false;
             line["error"] = problems[i];
         } else {
-            line = session.Play(index, specs[i]);
+            line = session.Play(index, scriptedDrops[i]);
         }
         out << line.dump() << '\n';
     }
