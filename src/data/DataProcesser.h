@@ -74,6 +74,10 @@ class DataProcesser {
 
     // JSON text helpers
     static std::string AddOnJson_scheduleNo(const std::string& data, int scheduleNo);
+    // The text as a JSON string literal, quotes included; broken UTF-8 is
+    // replaced rather than allowed to throw. Every text a body is built from
+    // goes through it, so no value can break the body's shape.
+    static std::string JsonString(const std::string& text);
     static std::string Get_postData(const std::string& columnName, const std::string& content);
     static std::string Get_postData(const std::string& columnName, int content);
 

@@ -24,12 +24,11 @@ std::string GroupThousands(std::uint64_t value) {
     return text;
 }
 
-// Broken UTF-8 in a text is replaced rather than allowed to throw.
-std::string JsonQuoted(const std::string& text) {
+}  // namespace
+
+std::string DataProcesser::JsonString(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
-
-}  // namespace
 
 std::string DataProcesser::GetCostValue(std::int64_t value) {
     return (value < 0 ? "-" : "") + GroupThousands(Magnitude(value));
@@ -71,11 +70,11 @@ std::string DataProcesser::AddOnJson_scheduleNo(const std::string& data, int sch
 }
 
 std::string DataProcesser::Get_postData(const std::string& columnName, const std::string& content) {
-    return "," + JsonQuoted(columnName) + ":" + JsonQuoted(content);
+    return "," + JsonString(columnName) + ":" + JsonString(content);
 }
 
 std::string DataProcesser::Get_postData(const std::string& columnName, int content) {
-    return "," + JsonQuoted(columnName) + ":" + std::to_string(content);
+    return "," + JsonString(columnName) + ":" + std::to_string(content);
 }
 
 std::string DataProcesser::ReadTxt(const std::string& filePath) {

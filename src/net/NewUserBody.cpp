@@ -4,7 +4,6 @@
 
 #include "data/DataProcesser.h"
 #include "data/user/UserInfo.h"
-#include "net/RequestText.h"
 #include "platform/Services.h"
 
 namespace qx {
@@ -16,7 +15,7 @@ class MemberList {
   public:
     void Text(const char* key, const std::string& value) {
         Key(key);
-        text_ += RequestText::JsonString(value);
+        text_ += DataProcesser::JsonString(value);
     }
     void Number(const char* key, long long value) {
         Key(key);
@@ -27,7 +26,7 @@ class MemberList {
   private:
     void Key(const char* key) {
         if (!text_.empty()) text_ += ",";
-        text_ += RequestText::JsonString(key) + ":";
+        text_ += DataProcesser::JsonString(key) + ":";
     }
     std::string text_;
 };

@@ -1,12 +1,6 @@
 #include "net/RequestText.h"
 
-#include <nlohmann/json.hpp>
-
 namespace qx {
-
-std::string RequestText::JsonString(const std::string& value) {
-    return nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 std::string RequestText::UrlEncode(const std::string& value) {
     static constexpr char kHex[] = "0123456789ABCDEF";

@@ -5,13 +5,10 @@
 namespace qx {
 
 // Pieces of request texts. Bodies are built as text in a fixed member order,
-// so every text value goes through JsonString and every query value through
-// UrlEncode; nothing an outsider types can break the request's shape.
+// so every text value goes through DataProcesser::JsonString and every query
+// value through UrlEncode; nothing an outsider types can break the request's shape.
 class RequestText {
   public:
-    // The value as a JSON string literal, quotes included; invalid UTF-8 is
-    // replaced rather than sent broken.
-    static std::string JsonString(const std::string& value);
     // Percent-encodes everything but the unreserved characters (RFC 3986).
     static std::string UrlEncode(const std::string& value);
 };

@@ -1,6 +1,7 @@
 // Cloud account requests and the push token, on paths stored in the clear.
 // Passwords appear only in request bodies: never in a log line, a query or the record.
 #include "core/Log.h"
+#include "data/DataProcesser.h"
 #include "data/GameConstant.h"
 #include "data/user/UserInfoHandler.h"
 #include "net/ApiPaths.h"
@@ -14,9 +15,9 @@ namespace qx {
 namespace {
 
 std::string CloudBody(const std::string& id, const std::string& pw, const std::string& deviceId) {
-    return "{\"qxCloudId\":" + RequestText::JsonString(id) +
-           ",\"qxCloudPw\":" + RequestText::JsonString(pw) +
-           ",\"qxDeviceId\":" + RequestText::JsonString(deviceId) + "}";
+    return "{\"qxCloudId\":" + DataProcesser::JsonString(id) +
+           ",\"qxCloudPw\":" + DataProcesser::JsonString(pw) +
+           ",\"qxDeviceId\":" + DataProcesser::JsonString(deviceId) + "}";
 }
 
 platform::HttpRequest PostRequest(const std::string& api, std::string body) {
@@ -62,15 +63,15 @@ engine::Routine ServerAPIManager::FindCloudLoginId(std::string id,
 
 engine::Routine ServerAPIManager::LoginCloudAccess(std::string id, std::string pw,
                                                    std::shared_ptr<PlainReply> reply) {
-    const std::string body = "{ \"qxCloudId\": " + RequestText::JsonString(id) +
-                             ", \"qxCloudPw\": " + RequestText::JsonString(pw) +
-                             ", \"qxDeviceId\": " + RequestText::JsonString(RecordUserId()) + "}";
+    const std::string body = "{ \"qxCloudId\": " + DataProcesser::JsonString(id) +
+                             ", \"qxCloudPw\": " + DataProcesser::JsonString(pw) +
+                             ", \"qxDeviceId\": " + DataProcesser::JsonString(RecordUserId()) + "}";
     co_await SendPlain(PostRequest(api::kLoginCloudAccess, body), reply);
 }
 
 engine::Routine ServerAPIManager::PostToken(std::string userId, std::string token) {
-    const std::string body = "{\"qxUserId\":" + RequestText::JsonString(userId) +
-                             ",\"qxFcmToken\":" + RequestText::JsonString(token) + "}";
+    const std::string body = "{\"qxUserId\":" + DataProcesser::JsonString(userId) +
+                             ",\"qxFcmToken\":" + DataProcesser::JsonString(token) + "}";
     auto reply = std::make_shared<PlainReply>();
     co_await SendPlain(PostRequest(api::kUpdateUserInfo, body), reply);
     // The answer is the user record, which carries the token: only its size is logged.

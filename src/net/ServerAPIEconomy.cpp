@@ -67,7 +67,7 @@ engine::Routine ServerAPIManager::GetUserCoupon() {
 }
 
 engine::Routine ServerAPIManager::UpdateCoupon(ItemInfo itemInfo) {
-    const std::string body = "{ \"qxUserId\" : " + RequestText::JsonString(RecordUserId()) +
+    const std::string body = "{ \"qxUserId\" : " + DataProcesser::JsonString(RecordUserId()) +
                              ", \"qxUseTicketCnt\" : \"0\" , \"itemNo\" : \"" +
                              std::to_string(itemInfo.itemId) + "\" }";
     auto request = c_post_json_buyCoupon = Make(api::kUserCouponIssue.str(), "", body);
@@ -164,9 +164,9 @@ engine::Routine ServerAPIManager::UpdateRankTicketTime() {
 
 engine::Routine ServerAPIManager::UpdateMissionTimeWith(std::string key,
                                                         std::function<void()> retry) {
-    const std::string body = "{ \"qxUserId\": " + RequestText::JsonString(RecordUserId()) + ", " +
-                             RequestText::JsonString(key) + ": " +
-                             RequestText::JsonString(NowText()) + " }";
+    const std::string body = "{ \"qxUserId\": " + DataProcesser::JsonString(RecordUserId()) + ", " +
+                             DataProcesser::JsonString(key) + ": " +
+                             DataProcesser::JsonString(NowText()) + " }";
     auto request = c_post_json_missionTime = Make(api::kMissionTimeUpdate.str(), "", body);
     co_await request->Post_json();
     std::string data;

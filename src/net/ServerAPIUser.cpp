@@ -1,4 +1,5 @@
 // The user record, the nickname, the ranking profile, the ranking and the best score.
+#include "data/DataProcesser.h"
 #include "data/GameConstant.h"
 #include "data/RankInfo.h"
 #include "data/user/UserInfoHandler.h"
@@ -6,7 +7,6 @@
 #include "data/user/UserInfo_temp.h"
 #include "net/ApiPaths.h"
 #include "net/NewUserBody.h"
-#include "net/RequestText.h"
 #include "net/ServerAPIManager.h"
 #include "ui/EventHandler.h"
 
@@ -69,8 +69,8 @@ engine::Routine ServerAPIManager::SaveTotalUserInfo() {
 
 engine::Routine ServerAPIManager::SaveNewNickname() {
     const std::string nickname = UserInfo::userInfo ? UserInfo::userInfo->nickname() : "";
-    const std::string body = "{ \"qxUserId\" : " + RequestText::JsonString(RecordUserId()) +
-                             ", \"qxNickName\" : " + RequestText::JsonString(nickname) + " }";
+    const std::string body = "{ \"qxUserId\" : " + DataProcesser::JsonString(RecordUserId()) +
+                             ", \"qxNickName\" : " + DataProcesser::JsonString(nickname) + " }";
     auto request = c_post_json_newNickname = Make(api::kSaveUserInfo.str(), "", body);
     co_await request->Post_json();
 }
@@ -100,7 +100,7 @@ engine::Routine ServerAPIManager::GetRankInfo() {
 }
 
 engine::Routine ServerAPIManager::SaveHighScore(int score) {
-    const std::string body = "{ \"qxUserId\": " + RequestText::JsonString(RecordUserId()) +
+    const std::string body = "{ \"qxUserId\": " + DataProcesser::JsonString(RecordUserId()) +
                              ", \"qxLastScore\": " + std::to_string(score) + " }";
     auto request = c_post_json_highScore = Make(api::kSaveHighScore.str(), "", body);
     co_await request->Post_json();

@@ -9,17 +9,12 @@ namespace qx {
 
 namespace {
 
-// A JSON string literal; invalid UTF-8 is replaced rather than failing the upload.
-std::string Quoted(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 class FieldWriter {
   public:
-    void Text(const char* key, const std::string& value) { Item(key, Quoted(value)); }
+    void Text(const char* key, const std::string& value) { Item(key, DataProcesser::JsonString(value)); }
     void Number(const char* key, int value) { Item(key, std::to_string(value)); }
     // Some fields are numbers that the server reads from a quoted text.
-    void QuotedNumber(const char* key, int value) { Item(key, Quoted(std::to_string(value))); }
+    void QuotedNumber(const char* key, int value) { Item(key, DataProcesser::JsonString(std::to_string(value))); }
     void SpacedNumber(const char* key, int value) { Item(key, " " + std::to_string(value)); }
     std::string Take() { return std::move(out_); }
 
@@ -79,7 +74,7 @@ std::string UserInfoSaver::GetJson_totalUserInfo() {
 std::string UserInfoSaver::GetJson_uploadBody() {
     const UserInfo* user = CurrentUser();
     if (!user) return {};
-    return "{ \"qxUserId\" : " + Quoted(user->userId) + "   " + GetJson_totalUserInfo() + "  }";
+    return "{ \"qxUserId\" : " + DataProcesser::JsonString(user->userId) + "   " + GetJson_totalUserInfo() + "  }";
 }
 
 void UserInfoSaver::InitUserInfo_lastSaved() {
