@@ -1,7 +1,5 @@
 #include "data/user/UserInfoSaver.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/DataProcesser.h"
 #include "data/user/CurrentUser.h"
 
