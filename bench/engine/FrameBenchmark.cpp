@@ -11,7 +11,7 @@
 #include "input/Input.h"
 #include "layout/Resources.h"
 #include "layout/SceneManager.h"
-#include "main/showcase/ShowcaseComponents.h"
+#include "main/GameComponents.h"
 #include "render/Screen.h"
 #include "render/null/NullRenderer.h"
 
@@ -24,7 +24,7 @@ struct Showcase {
         Screen::SetSize(1080, 1920);
         Resources::SetRoot(QX_ASSETS_DIR "/resources");
         SceneManager::SetSceneFolder(QX_ASSETS_DIR "/scenes");
-        qx::RegisterShowcaseComponents();
+        qx::RegisterGameComponents();
         Engine::Ensure().SetBackend(&backend);
         SceneManager::LoadSceneNow("EngineShowcase");
         runtime.StepFrames(180);

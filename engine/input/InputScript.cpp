@@ -1,11 +1,13 @@
 #include "input/InputScript.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/Runtime.h"
 #include "input/Input.h"
+#include "layout/SceneManager.h"
 #include "render/Camera.h"
 #include "render/Screen.h"
 #include "ui/Canvas.h"
@@ -82,6 +84,11 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             step.kind = Step::Kind::Text;
             const size_t at = line.find("text") + 4;
             step.argument = at < line.size() ? line.substr(at + 1) : "";
+        } else if (verb == "wait" || verb == "wait-scene") {
+            step.kind = verb == "wait" ? Step::Kind::Wait : Step::Kind::WaitScene;
+            step.argument = Trim(line.substr(line.find(verb) + verb.size()));
+            if (step.argument.empty())
+                return fail(verb == "wait" ? "expected an object path" : "expected a scene name");
         } else if (verb == "pause" || verb == "resume") {
             step.kind = verb == "pause" ? Step::Kind::Pause : Step::Kind::Resume;
         } else {
@@ -89,6 +96,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         }
         script.steps_.push_back(std::move(step));
     }
+    std::stable_sort(script.steps_.begin(), script.steps_.end(),
+                     [](const Step& a, const Step& b) { return a.frame < b.frame; });
     return script;
 }
 
@@ -99,9 +108,36 @@ long long InputScript::lastFrame() const {
     return last;
 }
 
+namespace {
+
+GameObject* FirstShownNamed(GameObject& o, std::string_view name) {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (o.name() == name) return &o;
+    for (size_t i = 0; i < o.childCount(); ++i)
+        if (GameObject* found = FirstShownNamed(*o.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* InputScript::FindShown(std::string_view path) {
+    auto& scene = Runtime::Current().scene();
+    if (path.find('/') != std::string_view::npos) {
+        GameObject* o = scene.Find(path);
+        return o && o->activeInHierarchy() ? o : nullptr;
+    }
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        if (GameObject* found = FirstShownNamed(*scene.GetRoot(i), path)) return found;
+    return nullptr;
+}
+
+const InputScript::Step* InputScript::waitingOn() const {
+    return holding_ && next_ < steps_.size() ? &steps_[next_] : nullptr;
+}
+
 std::optional<Vec2> InputScript::ScreenPointOf(std::string_view path) {
-    GameObject* o = Runtime::Current().scene().Find(path);
-    if (!o || !o->activeInHierarchy()) return std::nullopt;
+    GameObject* o = FindShown(path);
+    if (!o) return std::nullopt;
     const float h = static_cast<float>(Screen::height());
     if (auto* rt = RectTransform::Of(*o)) {
         if (Canvas* canvas = Canvas::Of(*o)) {
@@ -119,58 +155,74 @@ std::optional<Vec2> InputScript::ScreenPointOf(std::string_view path) {
     return std::nullopt;
 }
 
-void InputScript::Feed(long long frame) {
+void InputScript::Feed() {
     Input& input = Input::Get();
+    ++feeds_;
     for (auto it = pendingReleases_.begin(); it != pendingReleases_.end();) {
-        if (it->first == frame) {
+        if (it->first == feeds_) {
             input.QueuePointer(Input::PointerAction::Up, 0, it->second);
             it = pendingReleases_.erase(it);
         } else {
             ++it;
         }
     }
-    for (const Step& s : steps_) {
-        if (s.frame != frame) continue;
-        switch (s.kind) {
-            case Step::Kind::Press:
-                input.QueuePointer(Input::PointerAction::Down, s.pointer, ToScreen(s));
-                break;
-            case Step::Kind::Move:
-                input.QueuePointer(Input::PointerAction::Move, s.pointer, ToScreen(s));
-                break;
-            case Step::Kind::Release:
-                input.QueuePointer(Input::PointerAction::Up, s.pointer, ToScreen(s));
-                break;
-            case Step::Kind::Tap: {
-                auto point = ScreenPointOf(s.argument);
-                if (!point) {
-                    Log::Error("Script tap at frame " + std::to_string(frame) +
-                               ": no shown object " + s.argument);
-                    break;
-                }
-                input.QueuePointer(Input::PointerAction::Move, 0, *point);
-                input.QueuePointer(Input::PointerAction::Down, 0, *point);
-                pendingReleases_.push_back({frame + 1, *point});
-                break;
-            }
-            case Step::Kind::Key: {
-                KeyCode key;
-                ParseKey(s.argument, key);
-                input.QueueKey(key, true);
-                input.QueueKey(key, false);
-                break;
-            }
-            case Step::Kind::Text:
-                input.QueueText(s.argument);
-                break;
-            case Step::Kind::Pause:
-                input.QueuePause(true);
-                break;
-            case Step::Kind::Resume:
-                input.QueuePause(false);
-                break;
+    if (!holding_) ++frame_;
+    holding_ = false;
+    while (next_ < steps_.size() && steps_[next_].frame <= frame_) {
+        if (!Run(steps_[next_])) {
+            holding_ = true;
+            return;
         }
+        ++next_;
     }
+}
+
+bool InputScript::Run(const Step& s) {
+    Input& input = Input::Get();
+    switch (s.kind) {
+        case Step::Kind::Press:
+            input.QueuePointer(Input::PointerAction::Down, s.pointer, ToScreen(s));
+            break;
+        case Step::Kind::Move:
+            input.QueuePointer(Input::PointerAction::Move, s.pointer, ToScreen(s));
+            break;
+        case Step::Kind::Release:
+            input.QueuePointer(Input::PointerAction::Up, s.pointer, ToScreen(s));
+            break;
+        case Step::Kind::Tap: {
+            auto point = ScreenPointOf(s.argument);
+            if (!point) {
+                Log::Error("Script tap at frame " + std::to_string(s.frame) + ": no shown object " +
+                           s.argument);
+                break;
+            }
+            input.QueuePointer(Input::PointerAction::Move, 0, *point);
+            input.QueuePointer(Input::PointerAction::Down, 0, *point);
+            pendingReleases_.push_back({feeds_ + 1, *point});
+            break;
+        }
+        case Step::Kind::Key: {
+            KeyCode key;
+            ParseKey(s.argument, key);
+            input.QueueKey(key, true);
+            input.QueueKey(key, false);
+            break;
+        }
+        case Step::Kind::Text:
+            input.QueueText(s.argument);
+            break;
+        case Step::Kind::Pause:
+            input.QueuePause(true);
+            break;
+        case Step::Kind::Resume:
+            input.QueuePause(false);
+            break;
+        case Step::Kind::Wait:
+            return FindShown(s.argument) != nullptr;
+        case Step::Kind::WaitScene:
+            return SceneManager::activeSceneName() == s.argument;
+    }
+    return true;
 }
 
 }  // namespace engine

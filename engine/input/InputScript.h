@@ -9,19 +9,26 @@
 
 namespace engine {
 
+class GameObject;
+
 // Scripted input for headless runs, one event per line:
 //   <frame> press|move|release canvas|screen <x> <y> [pointer]
 //   <frame> tap <object path>        press at the object's centre, release next frame
 //   <frame> key escape|return|backspace
 //   <frame> text <characters>
 //   <frame> pause | resume
-// '#' starts a comment. Frames count from 1 (the first frame stepped).
+//   <frame> wait <object path>       hold the script until the object is shown
+//   <frame> wait-scene <name>        hold the script until that scene is loaded
+// '#' starts a comment. Frames count from 1 (the first frame stepped) on the
+// script's own clock, which stands still while a wait holds: later frame
+// numbers count on from the frame the wait was met. A path without '/' in tap
+// or wait names the first shown object of that name anywhere in the scene.
 // "screen" coordinates are pixels from the top-left corner, as in a snapshot;
 // "canvas" coordinates are canvas units from the top-left of the first canvas.
 class InputScript {
   public:
     struct Step {
-        enum class Kind { Press, Move, Release, Tap, Key, Text, Pause, Resume } kind;
+        enum class Kind { Press, Move, Release, Tap, Key, Text, Pause, Resume, Wait, WaitScene } kind;
         long long frame = 0;
         bool canvasSpace = false;
         Vec2 point{};
@@ -32,19 +39,31 @@ class InputScript {
     // Nullopt on the first malformed line, with `error` saying which and why.
     static std::optional<InputScript> Parse(std::string_view text, std::string* error);
 
-    // Queues the events due in `frame` into the current runtime's input.
-    // Taps resolve their object when they are due.
-    void Feed(long long frame);
+    // Advances one frame: queues the events now due into the current
+    // runtime's input. Taps resolve their object when they are due.
+    void Feed();
+    // The script frame of its last event (a tap's release included).
     long long lastFrame() const;
+    // True once every step has run and every tap is released.
+    bool done() const { return next_ == steps_.size() && pendingReleases_.empty(); }
+    // The step a wait holds on, or null.
+    const Step* waitingOn() const;
     const std::vector<Step>& steps() const { return steps_; }
 
     // The screen point (pixels, origin bottom-left) at the centre of an object,
-    // or nullopt when it does not exist.
+    // or nullopt when it does not exist or is not shown.
     static std::optional<Vec2> ScreenPointOf(std::string_view path);
+    // The object of a path, or for a bare name the first shown object of that name.
+    static GameObject* FindShown(std::string_view path);
 
   private:
+    bool Run(const Step& step);  // false: a wait that is not met yet
     std::vector<Step> steps_;
-    std::vector<std::pair<long long, Vec2>> pendingReleases_;
+    size_t next_ = 0;
+    long long frame_ = 0;   // the script's clock
+    long long feeds_ = 0;   // frames fed
+    bool holding_ = false;  // a wait holds the clock
+    std::vector<std::pair<long long, Vec2>> pendingReleases_;  // by frames fed
 };
 
 }  // namespace engine

@@ -34,7 +34,24 @@ const char* ClientOptions::Usage() {
     return "usage: qx-client [--size WxH] [--headless] [--frames N] [--script FILE]\n"
            "                 [--snapshot FILE.png] [--scene NAME] [--assets DIR]\n"
            "                 [--level N [--level-type T] [--level-map MAP] [--level-goal GOAL]]\n"
-           "                 [--seed N]\n";
+           "                 [--seed N] [--server URL] [--data DIR] [--state-out FILE]\n"
+           "\n"
+           "  --size WxH        the window or screen size in pixels (540x960)\n"
+           "  --headless        no window: a stepped clock of 60 frames a second\n"
+           "  --frames N        stop after N frames (headless default: 1, or until\n"
+           "                    the script has run when one is given)\n"
+           "  --script FILE     scripted input, one step a line (see the README)\n"
+           "  --snapshot FILE   write the last frame as a PNG\n"
+           "  --scene NAME      the first scene (EngineShowcase)\n"
+           "  --assets DIR      the assets folder (found beside the program)\n"
+           "  --level N ...     the puzzle scene's level, or a level given inline\n"
+           "  --seed N          repeat the same pieces and colours\n"
+           "  --server URL      the game server's base address\n"
+           "  --data DIR        the persistent data folder (a second folder is a\n"
+           "                    second device)\n"
+           "  --state-out FILE  JSON Lines: scene loads, dialogs, saves and a last\n"
+           "                    line with the state\n"
+           "  --help            this text\n";
 }
 
 std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>& args,
@@ -52,7 +69,9 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
             return true;
         };
         std::string v;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--size") {
             if (!value(v) || !ParseSize(v, o.width, o.height))
@@ -81,6 +100,14 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
             if (!value(o.levelMap)) return fail("--level-map needs a map string");
         } else if (a == "--level-goal") {
             if (!value(o.levelGoal)) return fail("--level-goal needs a goal string");
+        } else if (a == "--server") {
+            if (!value(o.server) || o.server.rfind("http", 0) != 0)
+                return fail("--server needs an http:// or https:// address");
+            if (o.server.back() != '/') o.server += '/';
+        } else if (a == "--data") {
+            if (!value(o.dataFolder)) return fail("--data needs a folder");
+        } else if (a == "--state-out") {
+            if (!value(o.stateOut)) return fail("--state-out needs a file");
         } else if (a == "--seed") {
             if (!value(v) || !ParseInt(v, o.seed)) return fail("--seed needs a number");
         } else {
@@ -89,7 +116,10 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
     }
     if (!o.levelType && (!o.levelMap.empty() || !o.levelGoal.empty()))
         return fail("--level-map and --level-goal need --level-type");
-    if (o.headless && o.frames < 0) o.frames = 1;
+    if (o.headless && o.frames < 0) {
+        o.untilScriptDone = !o.scriptFile.empty();
+        o.frames = o.untilScriptDone ? kMaxScriptFrames : 1;
+    }
     return o;
 }
 

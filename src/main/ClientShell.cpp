@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,18 +14,17 @@
 #include "input/InputScript.h"
 #include "layout/Resources.h"
 #include "layout/SceneManager.h"
-#include "main/showcase/ShowcaseComponents.h"
-#include "puzzle/LevelDef.h"
-#include "puzzle/PuzzleComponents.h"
+#include "data/GameConstant.h"
+#include "main/GameComponents.h"
+#include "main/StateOut.h"
+#include "platform/Services.h"
 #include "puzzle/PuzzleSession.h"
 #include "render/PngWriter.h"
 #include "render/Screen.h"
 #include "render/null/NullRenderer.h"
 #include "render/sdl/SdlSnapshot.h"
 #include "render/sdl/SdlWindow.h"
-#include "ui/EventSystem.h"
 #include "ui/Text.h"
-#include "ui/stdClasses.h"
 
 namespace qx {
 namespace {
@@ -32,6 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr const char* kWindowTitle = "큐엑스 블록 퍼즐";
 
 std::string FindAssets(const ClientOptions& o, const char* programPath) {
     if (!o.assetsFolder.empty()) return o.assetsFolder;
@@ -57,15 +58,21 @@ std::optional<engine::InputScript> LoadScript(const std::string& file) {
     return script;
 }
 
-void Setup(const std::string& assets) {
+void Setup(const ClientOptions& o, const std::string& assets) {
     engine::Resources::SetRoot(assets + "/resources");
     engine::SceneManager::SetSceneFolder(assets + "/scenes");
     engine::Text::SetDefaultFont(engine::Resources::LoadFont("Fonts/NanumGothic"));
-    RegisterShowcaseComponents();
-    RegisterPuzzleComponents();
-    // The game's pointer guard asks the UI raycast.
-    stdClasses::SetPointerOverUIQuery(
-        [] { return engine::EventSystem::IsPointerOverGameObject(); });
+    platform::Services::SetAssetsFolder(assets);
+    if (!o.dataFolder.empty()) platform::Services::SetDataFolder(o.dataFolder);
+    if (!o.server.empty()) GameConstant::SetApiCommon(o.server);
+    RegisterGameComponents();
+}
+
+// SDL falls back to an invisible surface when there is no display, and the
+// loop would then spin unseen.
+bool HasDisplay() {
+    if (std::getenv("SDL_VIDEODRIVER")) return true;
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
 bool SaveWindowSnapshot(engine::SdlWindow& window, const std::string& file) {
@@ -90,8 +97,14 @@ int RunHeadless(const ClientOptions& o, engine::Runtime& runtime, engine::InputS
     }
     if (!engine::SceneManager::LoadSceneNow(o.scene)) return 1;
     for (long long frame = 1; frame <= o.frames; ++frame) {
-        script.Feed(frame);
+        script.Feed();
         runtime.Step(kFrameSeconds);
+        if (o.untilScriptDone && script.done()) break;
+    }
+    if (const auto* wait = script.waitingOn()) {
+        engine::Log::Error("The script still waits for " + wait->argument + " after " +
+                           std::to_string(o.frames) + " frames");
+        return 1;
     }
     const auto& list = engine::Engine::Ensure().lastDrawList();
     engine::Log::Info("Ran " + std::to_string(o.frames) +
@@ -102,7 +115,11 @@ int RunHeadless(const ClientOptions& o, engine::Runtime& runtime, engine::InputS
 }
 
 int RunWindow(const ClientOptions& o, engine::Runtime& runtime, engine::InputScript& script) {
-    auto window = engine::SdlWindow::Open("QX Blocks", o.width, o.height);
+    if (!HasDisplay()) {
+        engine::Log::Error("There is no display (DISPLAY is not set); run with --headless");
+        return 1;
+    }
+    auto window = engine::SdlWindow::Open(kWindowTitle, o.width, o.height);
     if (!window) return 1;
     auto audio = engine::SdlAudioDevice::Open();
     if (audio) engine::AudioDevice::Install(audio);
@@ -112,7 +129,7 @@ int RunWindow(const ClientOptions& o, engine::Runtime& runtime, engine::InputScr
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (long long frame = 1; o.frames < 0 || frame <= o.frames; ++frame) {
         if (!window->PumpEvents()) break;
-        script.Feed(frame);
+        script.Feed();
         const Uint64 now = SDL_GetPerformanceCounter();
         // A scripted run keeps the stepped clock, so it plays the same as headless.
         const float dt =
@@ -131,14 +148,21 @@ int RunWindow(const ClientOptions& o, engine::Runtime& runtime, engine::InputScr
 }  // namespace
 
 int RunClient(const ClientOptions& o, const char* programPath) {
-    Setup(FindAssets(o, programPath));
+    Setup(o, FindAssets(o, programPath));
     PuzzleSession::launch = o.puzzleLaunch();
     auto script = LoadScript(o.scriptFile);
     if (!script) return 2;
+    StateOut state;
+    if (!o.stateOut.empty() && !state.Open(o.stateOut)) {
+        engine::Log::Error("Cannot write " + o.stateOut);
+        return 2;
+    }
     int code;
     {
         engine::Runtime runtime;
+        state.Watch();
         code = o.headless ? RunHeadless(o, runtime, *script) : RunWindow(o, runtime, *script);
+        state.WriteEnd();
         runtime.scene().Clear();
     }
     SDL_Quit();

@@ -18,20 +18,17 @@
 #include "layout/Resources.h"
 #include "layout/SceneManager.h"
 #include "main/ClientOptions.h"
+#include "main/GameComponents.h"
 #include "main/WebTestState.h"
 #include "main/showcase/ShowcaseComponents.h"
 #include "platform/Services.h"
 #include "platform/http/HttpClient.h"
 #include "platform/web/FetchHttpClient.h"
 #include "platform/web/WebServices.h"
-#include "puzzle/LevelDef.h"
-#include "puzzle/PuzzleComponents.h"
 #include "puzzle/PuzzleSession.h"
 #include "render/Screen.h"
 #include "render/web/CanvasRenderer.h"
-#include "ui/EventSystem.h"
 #include "ui/Text.h"
-#include "ui/stdClasses.h"
 
 extern "C" {
 int qx_canvas_attach(const char* selector);
@@ -81,10 +78,7 @@ void Setup() {
     engine::SceneManager::SetSceneFolder("/assets/scenes");
     engine::FontMetrics::Install(std::make_shared<engine::CanvasFontMetrics>());
     engine::Text::SetDefaultFont(engine::Resources::LoadFont("Fonts/NanumGothic"));
-    RegisterShowcaseComponents();
-    RegisterPuzzleComponents();
-    stdClasses::SetPointerOverUIQuery(
-        [] { return engine::EventSystem::IsPointerOverGameObject(); });
+    RegisterGameComponents();
     if (auto audio = engine::WebAudioDevice::Open()) engine::AudioDevice::Install(audio);
 }
 

@@ -13,5 +13,9 @@ int main(int argc, char** argv) {
         std::cerr << error << "\n" << qx::ClientOptions::Usage();
         return 2;
     }
+    if (options->help) {
+        std::cout << qx::ClientOptions::Usage();
+        return 0;
+    }
     return qx::RunClient(*options, argc > 0 ? argv[0] : nullptr);
 }

@@ -6,7 +6,7 @@
 #include "frame/Engine.h"
 #include "layout/Resources.h"
 #include "layout/SceneManager.h"
-#include "main/showcase/ShowcaseComponents.h"
+#include "main/GameComponents.h"
 #include "render/Screen.h"
 #include "render/null/NullRenderer.h"
 
@@ -22,7 +22,7 @@ TEST(FrameAllocationTest, ASteadyShowcaseFrameAllocatesNothing) {
     Screen::SetSize(540, 960);
     Resources::SetRoot(QX_ASSETS_DIR "/resources");
     SceneManager::SetSceneFolder(QX_ASSETS_DIR "/scenes");
-    qx::RegisterShowcaseComponents();
+    qx::RegisterGameComponents();
     NullRenderer backend;
     Engine::Ensure().SetBackend(&backend);
     ASSERT_TRUE(SceneManager::LoadSceneNow("EngineShowcase"));

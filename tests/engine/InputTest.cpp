@@ -72,7 +72,7 @@ class ScriptedSceneTest : public ::testing::Test {
         auto script = InputScript::Parse(text, &error);
         ASSERT_TRUE(script) << error;
         for (long long f = 1; f <= frames; ++f) {
-            script->Feed(f);
+            script->Feed();
             runtime.Step(1.0f / 60);
         }
     }
@@ -109,7 +109,7 @@ TEST_F(ScriptedSceneTest, KeysTextAndPauseReachTheFrameTheyAreDueIn) {
     std::string error;
     auto script = InputScript::Parse("2 key escape\n3 text 닉네임\n4 pause\n5 resume\n", &error);
     for (long long f = 1; f <= 5; ++f) {
-        script->Feed(f);
+        script->Feed();
         runtime.Step(1.0f / 60);
         if (Input::GetKeyDown(KeyCode::Escape)) seen.push_back("escape@" + std::to_string(f));
         if (!Input::inputString().empty()) seen.push_back(Input::inputString());

@@ -8,7 +8,7 @@
 #include "input/InputScript.h"
 #include "layout/Resources.h"
 #include "layout/SceneManager.h"
-#include "main/showcase/ShowcaseComponents.h"
+#include "main/GameComponents.h"
 #include "render/Screen.h"
 #include "ui/RecyclingList.h"
 #include "ui/ScrollRect.h"
@@ -25,7 +25,7 @@ class ShowcaseSceneTest : public ::testing::Test {
         Screen::SetSize(540, 960);
         Resources::SetRoot(QX_ASSETS_DIR "/resources");
         SceneManager::SetSceneFolder(QX_ASSETS_DIR "/scenes");
-        qx::RegisterShowcaseComponents();
+        qx::RegisterGameComponents();
         EXPECT_TRUE(SceneManager::LoadSceneNow("EngineShowcase"));
         runtime.StepFrames(2);
     }
@@ -36,7 +36,7 @@ class ShowcaseSceneTest : public ::testing::Test {
         ASSERT_TRUE(script);
         const long long start = runtime.time().frameCount();
         for (long long f = 1; f <= script->lastFrame() + 1; ++f) {
-            script->Feed(f);
+            script->Feed();
             runtime.Step(1.0f / 60);
         }
         (void)start;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Event.h"
 #include "data/DateTime.h"
 #include "data/ItemInfo.h"
 #include "data/PuzzleInfo.h"
@@ -17,6 +18,9 @@ namespace qx {
 // Without a current record the operations change nothing.
 class UserInfoHandler {
   public:
+    // Raised after each successful write of "/UserInfo.json".
+    static inline engine::Event<> onSaved_local;
+
     // Record lifecycle (UserInfoHandlerRecord.cpp)
     // Rebuilds the news table, loads the settings; saves.
     static void InitUserInfo();

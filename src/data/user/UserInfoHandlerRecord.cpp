@@ -43,7 +43,9 @@ void UserInfoHandler::SaveUserInfo_inLocal() {
     // and the next save writes it whole.
     if (!LocalDataHandler::SaveJson(GameConstant::path_userInfo(), *user)) {
         engine::Log::Warning("UserInfo.json could not be written");
+        return;
     }
+    onSaved_local.Raise();
 }
 
 std::optional<UserInfo> UserInfoHandler::LoadUserInfo_inLocal() {

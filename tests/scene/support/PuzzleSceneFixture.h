@@ -17,7 +17,7 @@
 #include "puzzle/InGameResources.h"
 #include "puzzle/MapBehavior.h"
 #include "puzzle/MapBlock.h"
-#include "puzzle/PuzzleComponents.h"
+#include "main/GameComponents.h"
 #include "puzzle/PuzzleSession.h"
 #include "puzzle/SoleBlock.h"
 #include "render/Camera.h"
@@ -42,7 +42,7 @@ class PuzzleSceneFixture {
         qx::InGameResources::ResetForTest();
         engine::Resources::SetRoot(std::string(QX_ASSETS_DIR) + "/resources");
         engine::SceneManager::SetSceneFolder(std::string(QX_ASSETS_DIR) + "/scenes");
-        qx::RegisterPuzzleComponents();
+        qx::RegisterGameComponents();
         qx::stdClasses::SetPointerOverUIQuery(
             [] { return engine::EventSystem::IsPointerOverGameObject(); });
         engine::Engine::Ensure().SetBackend(&null_);

@@ -1,0 +1,24 @@
+#include "main/GameComponents.h"
+
+#include "layout/ComponentRegistry.h"
+#include "main/showcase/ShowcaseComponents.h"
+#include "main/showcase/ShowcaseScreen.h"
+#include "popup/PopupComponents.h"
+#include "puzzle/PuzzleComponents.h"
+#include "ui/EventSystem.h"
+#include "ui/stdClasses.h"
+
+namespace qx {
+
+void RegisterGameComponents() {
+    RegisterShowcaseComponents();
+    engine::ComponentRegistry::Register<ShowcaseScreen>("ShowcaseScreen");
+    engine::ComponentRegistry::Register<ShowcasePopup>("ShowcasePopup");
+    RegisterPopupComponents();
+    RegisterPuzzleComponents();
+    // The game's pointer guard asks the UI raycast.
+    stdClasses::SetPointerOverUIQuery(
+        [] { return engine::EventSystem::IsPointerOverGameObject(); });
+}
+
+}  // namespace qx

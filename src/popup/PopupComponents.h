@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qx {
+
+// Registers the popup framework's components with the layout loader.
+void RegisterPopupComponents();
+
+}  // namespace qx

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/GameObject.h"
+#include "core/Runtime.h"
+
+namespace qx {
+
+// The first component of type T anywhere in the running scene, shown or not.
+template <class T>
+T* FindInScene() {
+    auto& scene = engine::Runtime::Current().scene();
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        if (T* found = scene.GetRoot(i)->GetComponentInChildren<T>(true)) return found;
+    return nullptr;
+}
+
+}  // namespace qx
