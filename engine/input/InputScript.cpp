@@ -118,17 +118,26 @@ GameObject* FirstShownNamed(GameObject& o, std::string_view name) {
     return nullptr;
 }
 
+GameObject* FirstShownAnywhere(std::string_view name) {
+    auto& scene = Runtime::Current().scene();
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        if (GameObject* found = FirstShownNamed(*scene.GetRoot(i), name)) return found;
+    for (size_t i = 0; i < scene.persistentCount(); ++i)
+        if (GameObject* found = FirstShownNamed(*scene.GetPersistent(i), name)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
+// A path from a root, or else from the first shown object named by its first part.
 GameObject* InputScript::FindShown(std::string_view path) {
-    auto& scene = Runtime::Current().scene();
-    if (path.find('/') != std::string_view::npos) {
-        GameObject* o = scene.Find(path);
-        return o && o->activeInHierarchy() ? o : nullptr;
+    const size_t slash = path.find('/');
+    GameObject* o = Runtime::Current().scene().Find(path);
+    if (!o || !o->activeInHierarchy()) {
+        GameObject* first = FirstShownAnywhere(path.substr(0, slash));
+        o = first && slash != std::string_view::npos ? first->Find(path.substr(slash + 1)) : first;
     }
-    for (size_t i = 0; i < scene.rootCount(); ++i)
-        if (GameObject* found = FirstShownNamed(*scene.GetRoot(i), path)) return found;
-    return nullptr;
+    return o && o->activeInHierarchy() ? o : nullptr;
 }
 
 const InputScript::Step* InputScript::waitingOn() const {

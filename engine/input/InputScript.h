@@ -21,8 +21,9 @@ class GameObject;
 //   <frame> wait-scene <name>        hold the script until that scene is loaded
 // '#' starts a comment. Frames count from 1 (the first frame stepped) on the
 // script's own clock, which stands still while a wait holds: later frame
-// numbers count on from the frame the wait was met. A path without '/' in tap
-// or wait names the first shown object of that name anywhere in the scene.
+// numbers count on from the frame the wait was met. A path in tap or wait
+// starts at a root, or else at the first shown object anywhere named by its
+// first part ("Btn_open", "Popup_setting/Box/Btn_exit").
 // "screen" coordinates are pixels from the top-left corner, as in a snapshot;
 // "canvas" coordinates are canvas units from the top-left of the first canvas.
 class InputScript {
@@ -53,7 +54,7 @@ class InputScript {
     // The screen point (pixels, origin bottom-left) at the centre of an object,
     // or nullopt when it does not exist or is not shown.
     static std::optional<Vec2> ScreenPointOf(std::string_view path);
-    // The object of a path, or for a bare name the first shown object of that name.
+    // The shown object at a path (see above), or null.
     static GameObject* FindShown(std::string_view path);
 
   private:

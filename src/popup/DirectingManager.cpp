@@ -74,7 +74,13 @@ void DirectingManager::Subscribe() {
     hub.onNetworkError.Subscribe(*this, [this](const std::string& e, int type, std::function<void()> retry) {
         OpenErrorPopup(e, type, std::move(retry));
     });
-    hub.onQuit.Subscribe(*this, [this] { OpenExitPopup(); });
+    // The back key again while the exit popup is shown means "go on playing".
+    hub.onQuit.Subscribe(*this, [this] {
+        if (popup_exit && popup_exit->activeSelf())
+            CloseExitPopup();
+        else
+            OpenExitPopup();
+    });
     hub.onSet_simpleTextPop.Subscribe(
         *this, [this](engine::GameObject* parent, const std::string& text) { SetSimpleTextPop(parent, text); });
     hub.onWaitForAnimation.Subscribe(*this, [this](bool toWait) { SetActive_userInput(toWait); });

@@ -68,6 +68,7 @@ void PopupBase::OpenPopup() {
     }
     OnShowing(*h, isShown());
     Show(true);
+    h->NoteOpened(*this);
     OnOpenPopup_custom();
     OnShown(*h);
     EventHandler::Get().playSFX.Raise(SFX::PopUp);
@@ -76,7 +77,10 @@ void PopupBase::OpenPopup() {
 void PopupBase::ClosePopup() {
     if (!isShown()) return;
     Show(false);
-    if (PopupHost* h = host()) OnHidden(*h);
+    if (PopupHost* h = host()) {
+        h->NoteClosed(*this);
+        OnHidden(*h);
+    }
     OnClosePopup_custom();
 }
 

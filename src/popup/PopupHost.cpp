@@ -1,5 +1,7 @@
 #include "popup/PopupHost.h"
 
+#include <algorithm>
+
 #include "core/GameObject.h"
 #include "popup/PopupBase.h"
 #include "sound/SFX.h"
@@ -31,6 +33,30 @@ bool PopupHost::AnyPopupShown(const PopupBase* except) const {
     for (const auto& [id, popup] : popups)
         if (popup && popup.get() != except && popup->isShown()) return true;
     return false;
+}
+
+PopupBase* PopupHost::TopPopup() const {
+    for (auto it = openOrder_.rbegin(); it != openOrder_.rend(); ++it)
+        if (*it && (*it)->isShown()) return it->get();
+    return nullptr;
+}
+
+void PopupHost::OnBackKey() {
+    if (PopupBase* top = TopPopup())
+        top->ClosePopup();
+    else
+        EventHandler::Get().onQuit.Raise();
+}
+
+void PopupHost::NoteOpened(PopupBase& popup) {
+    NoteClosed(popup);
+    openOrder_.push_back(&popup);
+}
+
+void PopupHost::NoteClosed(PopupBase& popup) {
+    openOrder_.erase(std::remove_if(openOrder_.begin(), openOrder_.end(),
+                                    [&](const engine::Ref<PopupBase>& p) { return !p || p.get() == &popup; }),
+                     openOrder_.end());
 }
 
 void GuardedPopupHost::Awake() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "core/Component.h"
 #include "core/Object.h"
@@ -21,6 +22,18 @@ class PopupHost : public engine::Component {
 
     // True when a registered popup other than `except` is shown.
     bool AnyPopupShown(const PopupBase* except = nullptr) const;
+    // The shown popup that opened last, or null.
+    PopupBase* TopPopup() const;
+    // The device's back key: closes the popup on top; with none open, asks
+    // whether to quit.
+    void OnBackKey();
+
+    // Kept by the popups as they open and close.
+    void NoteOpened(PopupBase& popup);
+    void NoteClosed(PopupBase& popup);
+
+  private:
+    std::vector<engine::Ref<PopupBase>> openOrder_;
 };
 
 // The lobby and home screens: two full-screen touch guards behind their

@@ -35,6 +35,9 @@ TEST(InputScriptTest, RejectsMalformedLinesByNumber) {
         {"5 key f13", "line 1: unknown key"},
         {"5 jump", "line 1: unknown action \"jump\""},
         {"5 tap   ", "line 1: expected an object path"},
+        {"3 wait Popup_error\n4 wait-scene 01_LobbyScene\n", ""},
+        {"3 wait", "line 1: expected an object path"},
+        {"3 wait-scene  ", "line 1: expected a scene name"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -115,6 +118,28 @@ TEST_F(ScriptedSceneTest, KeysTextAndPauseReachTheFrameTheyAreDueIn) {
         if (!Input::inputString().empty()) seen.push_back(Input::inputString());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"escape@2", "닉네임", "pause", "resume"}));
+}
+
+TEST_F(ScriptedSceneTest, AWaitHoldsTheScriptClockUntilTheObjectShows) {
+    auto script = InputScript::Parse("1 wait Popup_setting\n3 tap Btn_exit\n", nullptr);
+    for (int f = 0; f < 10; ++f) {
+        script->Feed();
+        runtime.Step(1.0f / 60);
+    }
+    EXPECT_TRUE(script->waitingOn());
+    EXPECT_FALSE(script->done());
+    Popup()->SetActive(true);  // met at the next feed; the tap comes two frames later
+    for (int f = 0; f < 2; ++f) {
+        script->Feed();
+        runtime.Step(1.0f / 60);
+    }
+    EXPECT_TRUE(Popup()->activeSelf());
+    for (int f = 0; f < 2; ++f) {
+        script->Feed();
+        runtime.Step(1.0f / 60);
+    }
+    EXPECT_FALSE(Popup()->activeSelf());  // the bare name found the popup's close button
+    EXPECT_TRUE(script->done());
 }
 
 class PointerTest : public UiFixture {

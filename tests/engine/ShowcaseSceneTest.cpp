@@ -54,7 +54,7 @@ TEST_F(ShowcaseSceneTest, TheButtonOpensAndClosesThePanel) {
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->activeSelf());
     Play(
-        "1 tap Canvas/Widgets/Btn_count\n4 tap Canvas/Widgets/Btn_count\n8 tap "
+        "1 tap Canvas/Widgets/Btn_count\n40 tap Canvas/Widgets/Btn_count\n44 tap "
         "Canvas/Widgets/Btn_open\n");
     EXPECT_TRUE(popup->activeSelf());
     EXPECT_EQ(TextAt(runtime.scene().Find("Canvas/Widgets/Btn_count"), "Text_count"), "탭 2회");
@@ -73,9 +73,9 @@ TEST_F(ShowcaseSceneTest, TheThousandRowListKeepsOnlyTheRowsInView) {
 
     // Drag the list up by about 1000 canvas units (500 screen pixels), then let it glide.
     Play(
-        "1 press screen 270 720\n2 move screen 270 600\n3 move screen 270 450\n4 move screen 270 "
-        "300\n"
-        "5 move screen 270 220\n6 release screen 270 220\n");
+        "1 press screen 270 780\n2 move screen 270 660\n3 move screen 270 510\n4 move screen 270 "
+        "360\n"
+        "5 move screen 270 280\n6 release screen 270 280\n");
     runtime.StepFrames(120);
     const int first = list->firstVisibleIndex();
     EXPECT_GE(first, 5);

@@ -9,15 +9,15 @@ namespace qx {
 
 void ShowcaseScreen::Awake() {
     HomePopupHost::Awake();
-    if (engine::GameObject* o = gameObject().FindChild("Popup_notice"))
+    if (engine::GameObject* o = gameObject().FindChild("Popup_setting"))
         if (auto* popup = o->GetComponent<ShowcasePopup>()) popup->InitPopup(kPopupId, 1);
-    OnButton("Btn_popup", &ShowcaseScreen::OpenPopup);
+    OnButton("Btn_open", &ShowcaseScreen::OpenPopup);
     OnButton("Btn_error", &ShowcaseScreen::RaiseError);
     OnButton("Btn_toast", &ShowcaseScreen::FloatToast);
 }
 
 void ShowcaseScreen::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) EventHandler::Get().onQuit.Raise();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackKey();
 }
 
 void ShowcaseScreen::OnButton(const char* name, void (ShowcaseScreen::*action)()) {
