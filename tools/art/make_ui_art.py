@@ -174,6 +174,31 @@ def ring_shader(s):
     return shade
 
 
+def switch_shader(w, h, on):
+    """A switch track with its knob baked in: green with the knob right when
+    on, grey with the knob left when off."""
+    cx, cy = w / 2, h / 2
+    hx, hy = w / 2 - 3, h / 2 - 5
+    top, bottom = (hex_color('#8BE37A'), hex_color('#3DBB5C')) if on else \
+        (hex_color('#E4E2EE'), hex_color('#B9B5CC'))
+    kx = cx + (hx - hy) if on else cx - (hx - hy)
+
+    def shade(x, y):
+        px, py = x - cx, y - cy
+        out = (0.0, 0.0, 0.0, 0.0)
+        d = sd_round_box(px, py, hx, hy, hy)
+        a = fill(d)
+        if a > 0:
+            face = mix(top, bottom, clamp((y - (cy - hy)) / (2 * hy)))
+            face = mix(face, tuple(v * 0.8 for v in bottom), smoothstep(-4, -1, d) * 0.6)
+            out = over(out, face + (a,))
+        out = over(out, (0.1, 0.1, 0.2, fill(sd_circle(x, y, kx, cy + 3, hy - 6), 3.0) * 0.3))
+        dk = sd_circle(x, y, kx, cy, hy - 7)
+        knob = mix(WHITE, (0.90, 0.90, 0.95), clamp((y - (cy - hy)) / (2 * hy)))
+        return over(out, knob + (fill(dk),))
+    return shade
+
+
 def glow_shader(s):
     c = s / 2
 
@@ -267,6 +292,8 @@ def main():
     save(folder, 'Close', (128, 128), close_shader(128))
     save(folder, 'BusyRing', (160, 160), ring_shader(160))
     save(folder, 'Glow', (128, 128), glow_shader(128))
+    save(folder, 'SwitchOn', (172, 88), switch_shader(172, 88, True))
+    save(folder, 'SwitchOff', (172, 88), switch_shader(172, 88, False))
     icons = os.path.join(root, '00_Common', 'Icon')
     save(icons, 'Heart', (128, 128), glossy_icon(128, heart_sdf, hex_color('#FF8A9B'),
                                                  hex_color('#F0435E'), hex_color('#B8243F')))

@@ -12,6 +12,8 @@ SHADOW = "00_Common/UI/Shadow"
 CLOSE = "00_Common/UI/Close"
 BUSY_RING = "00_Common/UI/BusyRing"
 GLOW = "00_Common/UI/Glow"
+SWITCH_ON = "00_Common/UI/SwitchOn"
+SWITCH_OFF = "00_Common/UI/SwitchOff"
 ICON = {
     "heart": "00_Common/Icon/Heart",
     "coin": "00_Common/Icon/Coin",

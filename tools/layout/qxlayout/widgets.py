@@ -73,8 +73,8 @@ def counter(name, kind, r, value="0", plus=False):
     ("Text_count"), and optionally a plus button ("Btn_plus")."""
     kids = [
         icon("Icon", rect("left", pos=(10, 0), size=(96, 96)), kind),
-        text("Text_count", rect("stretch", offsets=[96, 0, 56 if plus else 18, 0]), value, 46,
-             theme.WHITE, gradient=("#FFFFFF", "#E8E4FF")),
+        text("Text_count", rect("stretch", offsets=[100, 0, 78 if plus else 22, 0]), value, 42,
+             theme.WHITE, gradient=("#FFFFFF", "#E8E4FF"), wrap=False),
     ]
     if plus:
         kids.append(obj("Btn_plus", rect("right", pos=(-10, 0), size=(64, 64)),
@@ -98,26 +98,28 @@ def list_row(name, r, title, subtitle="", colour="blue"):
 
 
 def tabs(name, r, labels, selected=0):
-    """A row of tabs ("Tab_0", "Tab_1", ...) that switch one another off."""
+    """A row of tabs ("Tab_0", "Tab_1", ...) that switch one another off; the
+    chosen one shows its "On" face."""
     width = 1.0 / len(labels)
     kids = []
     for i, label in enumerate(labels):
-        top, bottom = theme.BUTTON_COLOURS["purple" if i == selected else "grey"]
         kids.append(obj("Tab_%d" % i, rect(anchorMin=[i * width, 0], anchorMax=[(i + 1) * width, 1],
                                            offsets=[6, 0, 6, 0]),
-                        [image_comp(theme.BUTTON, sliced=True, gradient=(top, bottom), raycast=True),
-                         comp("Toggle", isOn=i == selected, group="..")],
-                        [text("Text", rect("stretch"), label, 44, theme.WHITE)]))
+                        [image_comp(theme.BUTTON, sliced=True, gradient=theme.BUTTON_COLOURS["grey"],
+                                    raycast=True),
+                         comp("Toggle", isOn=i == selected, graphic="On", group="..")],
+                        [image("On", rect("stretch"), theme.BUTTON, sliced=True,
+                               gradient=theme.BUTTON_COLOURS["purple"]),
+                         text("Text", rect("stretch"), label, 44, theme.WHITE)]))
     return obj(name, r, [comp("ToggleGroup")], kids)
 
 
 def toggle(name, r, label, on=True):
-    """A switch with a label: the knob slides right when on."""
-    top, bottom = theme.BUTTON_COLOURS["green" if on else "grey"]
-    return obj(name, r, [comp("Toggle", isOn=on, graphic="Switch/Knob")], [
+    """A switch with a label: the green "Switch/On" face, knob right, shows
+    over the grey one while it is on."""
+    return obj(name, r, [comp("Toggle", isOn=on, graphic="Switch/On", targetGraphic="Switch")], [
         text("Text_label", rect("stretch", offsets=[0, 0, 200, 0]), label, 46, align="middleLeft"),
-        obj("Switch", rect("right", pivot=(1, 0.5), size=(170, 86)),
-            [image_comp(theme.PILL, sliced=True, gradient=(top, bottom), raycast=True)],
-            [image("Knob", rect("right" if on else "left", pos=(-43 if on else 43, 0), size=(70, 70)),
-                   theme.PILL, sliced=True)]),
+        obj("Switch", rect("right", pivot=(1, 0.5), size=(172, 88)),
+            [image_comp(theme.SWITCH_OFF, raycast=True)],
+            [image("On", rect("stretch"), theme.SWITCH_ON)]),
     ])

@@ -10,6 +10,7 @@ from qxlayout.widgets import button, image, image_comp, text
 DIRECTING = "00_Common/DirectingManager"
 SUPER_CANVAS = "00_Common/SuperCanvas"
 TOAST = "SimpleTxt"
+CONNECTING = "00_Common/Popup_connecting"
 
 
 def error_popup():
@@ -76,9 +77,24 @@ def toast():
                [text("Text", rect("stretch", offsets=[30, 0, 30, 0]), "", 46, theme.WHITE)])
 
 
+def connecting_popup():
+    """The busy cover a home screen shows over its popups while the server
+    answers: a turning ring and a line of text."""
+    ring = image("Ring", rect("center", pos=(0, 60), size=(170, 170)), theme.BUSY_RING)
+    ring["components"].append(comp("TweenAnimation", animation="rotate", to=-360, relative=True,
+                                   duration=1.2, ease="Linear", loops=-1))
+    return obj("Popup_connecting", rect("stretch"),
+               [image_comp(color="#1B124090", raycast=True), comp("Popup_Connecting")], [
+                   ring,
+                   text("Text", rect("center", pos=(0, -90), size=(700, 80)), "서버에 연결하는 중...", 46,
+                        theme.WHITE),
+               ], active=False)
+
+
 def layouts():
     return {
         "resources/%s.json" % DIRECTING: directing_manager(),
         "resources/%s.json" % SUPER_CANVAS: super_canvas(),
         "resources/%s.json" % TOAST: toast(),
+        "resources/%s.json" % CONNECTING: connecting_popup(),
     }

@@ -4,7 +4,7 @@ popup framework (a popup over the screen, the error popup and a toast)."""
 from qxlayout import theme
 from qxlayout.core import comp, instance, obj, rect, scene
 from qxlayout.popups import body_text, popup_frame, touch_guard
-from qxlayout.widgets import button, image, image_comp, panel, text
+from qxlayout.widgets import button, counter, image, image_comp, tabs, text, toggle
 from screens import overlays
 
 PANEL_TINT = ("#FFFFFF2E", "#FFFFFF14")
@@ -165,16 +165,26 @@ def tweens():
         spinner("Heart", 260, 96, 96, theme.ICON["heart"], theme.WHITE,
                 comp("TweenAnimation", animation="scale", to=1.25, duration=0.6, ease="InOutSine",
                      loops=-1, loopType="yoyo")),
-        spinner("Runner", 420, 140, 56, theme.PILL, "#4ECDC4",
-                comp("TweenAnimation", animation="anchorPos", to=[480, 0], relative=True,
+        spinner("Runner", 390, 110, 50, theme.PILL, "#4ECDC4",
+                comp("TweenAnimation", animation="anchorPos", to=[90, 0], relative=True,
                      duration=1.5, ease="InOutCubic", loops=-1, loopType="yoyo"), sliced=True),
+        counter("Counter_heart", "heart", rect("right", pivot=(1, 0.5), pos=(-300, 0), size=(190, 96)),
+                "5"),
+        counter("Counter_coin", "coin", rect("right", pivot=(1, 0.5), pos=(0, 0), size=(280, 96)),
+                "1,250", plus=True),
     ])
 
 
 def notice_popup():
-    return popup_frame("Popup_setting", [comp("ShowcasePopup")], (860, 680), "설정", children=[
-        body_text("Text_body", "팝업 틀 안의 <b>내용</b>입니다.\n뒤쪽 화면이나 닫기 단추를 누르면 닫혀요.",
-                  top=190, bottom=110, size=44),
+    return popup_frame("Popup_setting", [comp("ShowcasePopup")], (860, 900), "설정", children=[
+        tabs("Tabs", rect("top-stretch", pivot=(0.5, 1), pos=(0, -120), size=(-120, 100)),
+             ["소리", "알림"]),
+        toggle("Toggle_music", rect("top-stretch", pivot=(0.5, 1), pos=(0, -270), size=(-160, 100)),
+               "배경음악", on=True),
+        toggle("Toggle_alarm", rect("top-stretch", pivot=(0.5, 1), pos=(0, -400), size=(-160, 100)),
+               "하트 충전 알림", on=False),
+        body_text("Text_body", "뒤쪽 화면이나 닫기 단추를 누르면 닫혀요.", top=560, bottom=60, size=38,
+                  color=theme.INK_SOFT),
     ])
 
 
