@@ -36,8 +36,7 @@ TextAnchor ParseAnchor(const std::string& s, TextAnchor fallback) {
 
 Padding ReadPadding(const FieldReader& f) {
     Padding p;
-    const auto& j = f.json();
-    if (auto it = j.find("padding"); it != j.end()) {
+    if (const auto* it = f.Value("padding")) {
         float v[4] = {0, 0, 0, 0};
         if (json_read::AsFloat(*it, v[0])) return {v[0], v[0], v[0], v[0]};
         if (it->is_array() && it->size() == 4) {
@@ -63,9 +62,8 @@ void ReadSelectable(Selectable& s, const FieldReader& f) {
 
 // Persistent click calls written in a layout: {"target": path, "call": ..., "value": ...}.
 void ReadClickCalls(Button& b, const FieldReader& f) {
-    const auto& j = f.json();
-    auto calls = j.find("onClick");
-    if (calls == j.end() || !calls->is_array()) return;
+    const auto* calls = f.Value("onClick");
+    if (!calls || !calls->is_array()) return;
     for (const auto& call : *calls) {
         const std::string name = json_read::String(call, "call");
         GameObject* target = f.ObjectAtPath(json_read::String(call, "target", "."));
@@ -205,7 +203,7 @@ void RegisterUi() {
             l.paddingTop = f.Float("paddingTop", l.paddingTop);
             l.paddingBottom = f.Float("paddingBottom", l.paddingBottom);
             l.cellTemplate = f.String("cellTemplate");
-            if (auto cell = f.json().find("cell"); cell != f.json().end() && cell->is_object())
+            if (const auto* cell = f.Value("cell"); cell && cell->is_object())
                 l.cellLayout = *cell;
             if (GameObject* o = f.Object("dataSource"))
                 for (size_t i = 0; i < o->componentCount(); ++i)
