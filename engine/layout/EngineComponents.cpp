@@ -2,6 +2,7 @@
 
 #include "audio/Audio.h"
 #include "core/Log.h"
+#include "layout/AnimatorLayout.h"
 #include "layout/ComponentRegistry.h"
 #include "layout/JsonRead.h"
 #include "layout/Resources.h"
@@ -9,6 +10,7 @@
 #include "physics/Collider2D.h"
 #include "render/Camera.h"
 #include "render/SpriteRenderer.h"
+#include "tween/Animator.h"
 #include "tween/TweenAnimation.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
@@ -288,6 +290,7 @@ void RegisterWorld() {
             a.loop = f.Bool("loop", a.loop);
             a.playOnAwake = f.Bool("playOnAwake", a.playOnAwake);
         });
+    ComponentRegistry::Register<Animator>("Animator", ReadAnimator);
     ComponentRegistry::Register<TweenAnimation>(
         "TweenAnimation", [](TweenAnimation& t, const FieldReader& f) {
             if (!TweenAnimation::ParseKind(f.String("animation", "scale"), t.kind))
