@@ -14,6 +14,7 @@
 #include "tween/TweenAnimation.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
+#include "ui/CutoutMask.h"
 #include "ui/EventSystem.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
@@ -52,6 +53,14 @@ Padding ReadPadding(const FieldReader& f) {
 void ReadGraphic(Graphic& g, const FieldReader& f) {
     g.color = f.ColorValue("color", g.color);
     g.raycastTarget = f.Bool("raycastTarget", g.raycastTarget);
+}
+
+BlendMode ReadBlend(const FieldReader& f) {
+    const std::string blend = f.String("blend", "normal");
+    if (blend == "additive") return BlendMode::Additive;
+    if (blend != "normal")
+        Log::Warning("Unknown blend \"" + blend + "\" on " + f.object().name());
+    return BlendMode::Normal;
 }
 
 void ReadSelectable(Selectable& s, const FieldReader& f) {
@@ -109,6 +118,7 @@ void RegisterUi() {
     ComponentRegistry::Register<Image>("Image", [](Image& i, const FieldReader& f) {
         ReadGraphic(i, f);
         i.sprite = f.SpriteAt("sprite");
+        i.blend = ReadBlend(f);
         const std::string type = f.String("imageType", "simple");
         i.type = type == "sliced"   ? Image::Type::Sliced
                  : type == "filled" ? Image::Type::Filled
@@ -219,6 +229,13 @@ void RegisterUi() {
             g.blocksRaycasts = f.Bool("blocksRaycasts", g.blocksRaycasts);
         });
     ComponentRegistry::Register<RectMask2D>("RectMask2D");
+    ComponentRegistry::Register<CutoutMask>("CutoutMask", [](CutoutMask& m, const FieldReader& f) {
+        ReadGraphic(m, f);
+        if (auto* t = f.Component<RectTransform>("target")) m.target = t;
+        m.holeCenter = f.Vector2("holeCenter", m.holeCenter);
+        m.holeSize = f.Vector2("holeSize", m.holeSize);
+        m.padding = f.Float("padding", m.padding);
+    });
     ComponentRegistry::Register<EventSystem>("EventSystem");
 }
 
@@ -276,6 +293,7 @@ void RegisterWorld() {
             s.sortingOrder = f.Int("sortingOrder", s.sortingOrder);
             s.flipX = f.Bool("flipX", s.flipX);
             s.flipY = f.Bool("flipY", s.flipY);
+            s.blend = ReadBlend(f);
         });
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D",
                                                [](BoxCollider2D& c, const FieldReader& f) {
