@@ -8,7 +8,7 @@
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {spawn, execFileSync} from 'node:child_process';
-import {mkdtempSync, mkdirSync, rmSync} from 'node:fs';
+import {mkdtempSync, mkdirSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {chromium} from 'playwright-core';
@@ -314,5 +314,44 @@ test('a browser without WebAssembly gets a clear message', async () => {
     const text = await page.textContent('#loading-message');
     assert.match(text, /WebAssembly/);
     assert.ok(await page.isVisible('#loading-message'));
+    await context.close();
+});
+
+// The canvas backend's browser half on its own: a white 4 x 4 texture
+// stretched over a tall quad with a red-to-blue gradient must shade smoothly
+// down the quad (not one flat band of the top colour), and an additive quad
+// adds its colour to what is under it.
+test('the canvas backend shades textured quads with their gradient and adds glows', async () => {
+    const context = await browser.newContext({viewport: {width: 64, height: 64}});
+    const page = await context.newPage();
+    await page.setContent('<canvas id="c" width="64" height="64"></canvas>');
+    const library = readFileSync(path.join(root, 'engine/render/web/CanvasLibrary.js'), 'utf8');
+    const probe = await page.evaluate((source) => {
+        let lib;
+        new Function('mergeInto', 'LibraryManager', source)((_, o) => { lib = o; }, {library: {}});
+        window.QxCanvas = lib.$QxCanvas;
+        new Function(lib.$QxCanvas__postset)();
+        window.HEAPU8 = new Uint8Array(4 * 4 * 4).fill(255);
+        window.UTF8ToString = () => '#c';
+        lib.qx_canvas_attach(0);
+        lib.qx_canvas_upload_texture(1, 4, 4, 0);
+        lib.qx_canvas_begin(0, 0, 0);
+        lib.qx_canvas_quad(1, 0, 0, 32, 0, 32, 64, 0, 64, 0, 0, 1, 0, 1, 1, 0, 1,
+                           1, 0, 0, 1, 0, 0, 1, 1, 0);
+        lib.qx_canvas_quad(0, 32, 0, 64, 0, 64, 64, 32, 64, 0, 0, 0, 0, 0, 0, 0, 0,
+                           0.5, 0, 0, 1, 0.5, 0, 0, 1, 0);
+        lib.qx_canvas_quad(1, 32, 0, 64, 0, 64, 64, 32, 64, 0, 0, 1, 0, 1, 1, 0, 1,
+                           0, 0.5, 0, 1, 0, 0.5, 0, 1, 1);
+        lib.qx_canvas_end();
+        const ctx = document.getElementById('c').getContext('2d');
+        const at = (x, y) => Array.from(ctx.getImageData(x, y, 1, 1).data.slice(0, 3));
+        return {top: at(16, 1), middle: at(16, 32), bottom: at(16, 62), glow: at(48, 32)};
+    }, library);
+    const near = (got, want, what) => assert.ok(got.every((v, i) => Math.abs(v - want[i]) <= 24),
+                                                what + ': ' + got + ' is not near ' + want);
+    near(probe.top, [253, 0, 2], 'the top row');
+    near(probe.middle, [128, 0, 128], 'the middle row');
+    near(probe.bottom, [2, 0, 253], 'the bottom row');
+    near(probe.glow, [128, 128, 0], 'the additive quad over red');
     await context.close();
 });

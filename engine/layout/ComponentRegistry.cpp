@@ -26,25 +26,66 @@ std::map<std::string, Entry>& Types() {
 
 }  // namespace
 
+void FieldReader::Take(const char* key) const {
+    for (const std::string& k : taken_)
+        if (k == key) return;
+    taken_.emplace_back(key);
+}
+
+bool FieldReader::Has(const char* key) const {
+    Take(key);
+    return fields_.is_object() && fields_.contains(key);
+}
+
+const nlohmann::json* FieldReader::Value(const char* key) const {
+    Take(key);
+    if (!fields_.is_object()) return nullptr;
+    auto it = fields_.find(key);
+    return it == fields_.end() ? nullptr : &*it;
+}
+
+void FieldReader::Declare(std::initializer_list<const char*> keys) const {
+    for (const char* key : keys) Take(key);
+}
+
+std::vector<std::string> FieldReader::UnreadKeys() const {
+    std::vector<std::string> unread;
+    if (!fields_.is_object()) return unread;
+    for (const auto& [key, value] : fields_.items()) {
+        if (key == "type") continue;
+        bool taken = false;
+        for (const std::string& k : taken_) taken = taken || k == key;
+        if (!taken) unread.push_back(key);
+    }
+    return unread;
+}
+
 float FieldReader::Float(const char* key, float fallback) const {
+    Take(key);
     return json_read::Float(fields_, key, fallback);
 }
 int FieldReader::Int(const char* key, int fallback) const {
+    Take(key);
     return json_read::Int(fields_, key, fallback);
 }
 bool FieldReader::Bool(const char* key, bool fallback) const {
+    Take(key);
     return json_read::Bool(fields_, key, fallback);
 }
 std::string FieldReader::String(const char* key, const std::string& fallback) const {
+    Take(key);
     return json_read::String(fields_, key, fallback);
 }
 Vec2 FieldReader::Vector2(const char* key, Vec2 fallback) const {
+    Take(key);
     return json_read::Vector2(fields_, key, fallback);
 }
 Vec3 FieldReader::Vector3(const char* key, Vec3 fallback) const {
+    Take(key);
     return json_read::Vector3(fields_, key, fallback);
 }
 Color FieldReader::ColorValue(const char* key, Color fallback) const {
+    Take(key);
     return json_read::ColorValue(fields_, key, fallback);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +19,8 @@ namespace engine {
 // lookups of the objects, components and resources they name. Object paths
 // are relative to the component's object ("Viewport/Content"); a leading '/'
 // starts at the root of the file, each leading "../" goes one parent up.
+// Every key asked for counts as known; the loader warns about the others, so
+// a reader that looks into json() itself declares the keys it takes.
 class FieldReader {
   public:
     FieldReader(const nlohmann::json& fields, GameObject& object, GameObject& fileRoot)
@@ -24,7 +28,12 @@ class FieldReader {
 
     const nlohmann::json& json() const { return fields_; }
     GameObject& object() const { return object_; }
-    bool Has(const char* key) const { return fields_.is_object() && fields_.contains(key); }
+    bool Has(const char* key) const;
+    // The raw value of a key, or null.
+    const nlohmann::json* Value(const char* key) const;
+    void Declare(std::initializer_list<const char*> keys) const;
+    // Keys of the fields no reader asked for ("type" is always known).
+    std::vector<std::string> UnreadKeys() const;
 
     float Float(const char* key, float fallback) const;
     int Int(const char* key, int fallback) const;
@@ -45,9 +54,12 @@ class FieldReader {
     std::shared_ptr<Font> FontAt(const char* key) const;
 
   private:
+    void Take(const char* key) const;
+
     const nlohmann::json& fields_;
     GameObject& object_;
     GameObject& root_;
+    mutable std::vector<std::string> taken_;
 };
 
 // Component types by the name layout files give them ("Image", "Button",

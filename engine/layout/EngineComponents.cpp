@@ -2,6 +2,7 @@
 
 #include "audio/Audio.h"
 #include "core/Log.h"
+#include "layout/AnimatorLayout.h"
 #include "layout/ComponentRegistry.h"
 #include "layout/JsonRead.h"
 #include "layout/Resources.h"
@@ -9,9 +10,11 @@
 #include "physics/Collider2D.h"
 #include "render/Camera.h"
 #include "render/SpriteRenderer.h"
+#include "tween/Animator.h"
 #include "tween/TweenAnimation.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
+#include "ui/CutoutMask.h"
 #include "ui/EventSystem.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
@@ -36,8 +39,7 @@ TextAnchor ParseAnchor(const std::string& s, TextAnchor fallback) {
 
 Padding ReadPadding(const FieldReader& f) {
     Padding p;
-    const auto& j = f.json();
-    if (auto it = j.find("padding"); it != j.end()) {
+    if (const auto* it = f.Value("padding")) {
         float v[4] = {0, 0, 0, 0};
         if (json_read::AsFloat(*it, v[0])) return {v[0], v[0], v[0], v[0]};
         if (it->is_array() && it->size() == 4) {
@@ -53,6 +55,14 @@ void ReadGraphic(Graphic& g, const FieldReader& f) {
     g.raycastTarget = f.Bool("raycastTarget", g.raycastTarget);
 }
 
+BlendMode ReadBlend(const FieldReader& f) {
+    const std::string blend = f.String("blend", "normal");
+    if (blend == "additive") return BlendMode::Additive;
+    if (blend != "normal")
+        Log::Warning("Unknown blend \"" + blend + "\" on " + f.object().name());
+    return BlendMode::Normal;
+}
+
 void ReadSelectable(Selectable& s, const FieldReader& f) {
     s.interactable = f.Bool("interactable", s.interactable);
     if (auto* g = f.Component<Graphic>("targetGraphic")) s.targetGraphic = g;
@@ -63,9 +73,8 @@ void ReadSelectable(Selectable& s, const FieldReader& f) {
 
 // Persistent click calls written in a layout: {"target": path, "call": ..., "value": ...}.
 void ReadClickCalls(Button& b, const FieldReader& f) {
-    const auto& j = f.json();
-    auto calls = j.find("onClick");
-    if (calls == j.end() || !calls->is_array()) return;
+    const auto* calls = f.Value("onClick");
+    if (!calls || !calls->is_array()) return;
     for (const auto& call : *calls) {
         const std::string name = json_read::String(call, "call");
         GameObject* target = f.ObjectAtPath(json_read::String(call, "target", "."));
@@ -109,6 +118,7 @@ void RegisterUi() {
     ComponentRegistry::Register<Image>("Image", [](Image& i, const FieldReader& f) {
         ReadGraphic(i, f);
         i.sprite = f.SpriteAt("sprite");
+        i.blend = ReadBlend(f);
         const std::string type = f.String("imageType", "simple");
         i.type = type == "sliced"   ? Image::Type::Sliced
                  : type == "filled" ? Image::Type::Filled
@@ -205,7 +215,7 @@ void RegisterUi() {
             l.paddingTop = f.Float("paddingTop", l.paddingTop);
             l.paddingBottom = f.Float("paddingBottom", l.paddingBottom);
             l.cellTemplate = f.String("cellTemplate");
-            if (auto cell = f.json().find("cell"); cell != f.json().end() && cell->is_object())
+            if (const auto* cell = f.Value("cell"); cell && cell->is_object())
                 l.cellLayout = *cell;
             if (GameObject* o = f.Object("dataSource"))
                 for (size_t i = 0; i < o->componentCount(); ++i)
@@ -219,6 +229,13 @@ void RegisterUi() {
             g.blocksRaycasts = f.Bool("blocksRaycasts", g.blocksRaycasts);
         });
     ComponentRegistry::Register<RectMask2D>("RectMask2D");
+    ComponentRegistry::Register<CutoutMask>("CutoutMask", [](CutoutMask& m, const FieldReader& f) {
+        ReadGraphic(m, f);
+        if (auto* t = f.Component<RectTransform>("target")) m.target = t;
+        m.holeCenter = f.Vector2("holeCenter", m.holeCenter);
+        m.holeSize = f.Vector2("holeSize", m.holeSize);
+        m.padding = f.Float("padding", m.padding);
+    });
     ComponentRegistry::Register<EventSystem>("EventSystem");
 }
 
@@ -276,6 +293,7 @@ void RegisterWorld() {
             s.sortingOrder = f.Int("sortingOrder", s.sortingOrder);
             s.flipX = f.Bool("flipX", s.flipX);
             s.flipY = f.Bool("flipY", s.flipY);
+            s.blend = ReadBlend(f);
         });
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D",
                                                [](BoxCollider2D& c, const FieldReader& f) {
@@ -290,6 +308,7 @@ void RegisterWorld() {
             a.loop = f.Bool("loop", a.loop);
             a.playOnAwake = f.Bool("playOnAwake", a.playOnAwake);
         });
+    ComponentRegistry::Register<Animator>("Animator", ReadAnimator);
     ComponentRegistry::Register<TweenAnimation>(
         "TweenAnimation", [](TweenAnimation& t, const FieldReader& f) {
             if (!TweenAnimation::ParseKind(f.String("animation", "scale"), t.kind))

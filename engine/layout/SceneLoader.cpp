@@ -24,6 +24,9 @@ struct PendingComponent {
     std::string type;
     GameObject* object;
     GameObject* fileRoot;
+    std::string file;  // the scene or template that declared it
+    // Keys an instance's overrides set, with the file those overrides are in.
+    std::vector<std::pair<std::string, std::string>> overriddenKeys;
 };
 
 struct Build {
@@ -31,6 +34,21 @@ struct Build {
     std::vector<std::pair<GameObject*, bool>> activation;  // objects to switch on at the end
     std::vector<std::shared_ptr<const json>> keepAlive;    // templates whose fields are pending
 };
+
+// "Canvas/Header/Text_title": from the file's root (named) down to `o`.
+std::string PathInFile(const GameObject& o, const GameObject& root) {
+    std::string path = o.name();
+    for (const GameObject* at = &o; at != &root && at->parent();) {
+        at = at->parent();
+        path = at->name() + "/" + path;
+    }
+    return path;
+}
+
+void SetActivation(Build& build, GameObject* o, bool active) {
+    for (auto& [object, on] : build.activation)
+        if (object == o) on = active;
+}
 
 bool AnchorPreset(const std::string& name, Vec2& min, Vec2& max) {
     struct Preset {
@@ -96,11 +114,11 @@ void ApplyTransform(GameObject& o, const json& t) {
     tr.localScale = jr::Vector3(t, "scale", tr.localScale);
 }
 
-GameObject* BuildNode(const json& node, GameObject* parent, GameObject* fileRoot, Build& build,
-                      int depth);
+GameObject* BuildNode(const json& node, GameObject* parent, GameObject* fileRoot,
+                      const std::string& file, Build& build, int depth);
 
-void AddComponentsAndChildren(const json& node, GameObject& o, GameObject& fileRoot, Build& build,
-                              int depth) {
+void AddComponentsAndChildren(const json& node, GameObject& o, GameObject& fileRoot,
+                              const std::string& file, Build& build, int depth) {
     if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
         for (const json& c : *comps) {
             const std::string type = jr::String(c, "type");
@@ -110,15 +128,89 @@ void AddComponentsAndChildren(const json& node, GameObject& o, GameObject& fileR
                 Log::Warning("Unknown component type \"" + type + "\" on " + o.name());
                 continue;
             }
-            build.components.push_back({component, &c, type, &o, &fileRoot});
+            build.components.push_back({component, &c, type, &o, &fileRoot, file, {}});
         }
     }
     if (auto children = node.find("children"); children != node.end() && children->is_array())
-        for (const json& child : *children) BuildNode(child, &o, &fileRoot, build, depth);
+        for (const json& child : *children) BuildNode(child, &o, &fileRoot, file, build, depth);
 }
 
-GameObject* BuildNode(const json& node, GameObject* parent, GameObject* fileRoot, Build& build,
-                      int depth) {
+// Merges an override's fields key by key over the first pending component of
+// `type` on `target`, before it is configured.
+void OverrideComponent(GameObject& target, const std::string& type, const json& fields,
+                       const std::string& where, const std::string& file, Build& build) {
+    for (PendingComponent& p : build.components) {
+        if (p.object != &target || p.type != type) continue;
+        auto merged = std::make_shared<json>(*p.fields);
+        for (const auto& [key, value] : fields.items()) {
+            (*merged)[key] = value;
+            p.overriddenKeys.emplace_back(key, file);
+        }
+        build.keepAlive.push_back(merged);
+        p.fields = merged.get();
+        return;
+    }
+    Log::Warning("Override " + where + ": the object has no " + type + " component");
+}
+
+void ApplyOverride(GameObject& target, const json& changes, const std::string& where,
+                   const std::string& file, Build& build) {
+    for (const auto& [key, value] : changes.items()) {
+        if (key == "active" && value.is_boolean()) {
+            SetActivation(build, &target, value.get<bool>());
+        } else if (key == "name" && value.is_string()) {
+            target.SetName(value.get<std::string>());
+        } else if (key == "rect" && value.is_object()) {
+            ApplyRect(target, value);
+        } else if (key == "transform" && value.is_object()) {
+            ApplyTransform(target, value);
+        } else if (key == "components" && value.is_object()) {
+            for (const auto& [type, fields] : value.items()) {
+                if (fields.is_object())
+                    OverrideComponent(target, type, fields, where, file, build);
+                else
+                    Log::Warning("Override " + where + ": the fields of " + type +
+                                 " are not an object");
+            }
+        } else {
+            Log::Warning("Unknown override key \"" + key + "\" " + where);
+        }
+    }
+}
+
+// An instance's "overrides": changes to the objects inside its template, by
+// path from the template's root ("" is the root). Every path is looked up
+// before any change, so a renamed object does not hide the ones after it.
+void ApplyOverrides(const json& node, GameObject& instance, const std::string& templatePath,
+                    const std::string& file, Build& build) {
+    auto overrides = node.find("overrides");
+    if (overrides == node.end()) return;
+    if (!overrides->is_object()) {
+        Log::Warning("The overrides of template " + templatePath + " in " + file +
+                     " are not an object");
+        return;
+    }
+    struct Target {
+        GameObject* object;
+        const json* changes;
+        std::string where;
+    };
+    std::vector<Target> targets;
+    for (const auto& [path, changes] : overrides->items()) {
+        std::string where = "of \"" + path + "\" in template " + templatePath + " (in " + file + ")";
+        GameObject* target = path.empty() ? &instance : instance.Find(path);
+        if (!target)
+            Log::Warning("Override " + where + ": no such object");
+        else if (!changes.is_object())
+            Log::Warning("Override " + where + " is not an object");
+        else
+            targets.push_back({target, &changes, std::move(where)});
+    }
+    for (const Target& t : targets) ApplyOverride(*t.object, *t.changes, t.where, file, build);
+}
+
+GameObject* BuildNode(const json& node, GameObject* parent, GameObject* fileRoot,
+                      const std::string& file, Build& build, int depth) {
     if (!node.is_object()) {
         Log::Warning("Skipping a layout node that is not an object");
         return nullptr;
@@ -134,8 +226,9 @@ GameObject* BuildNode(const json& node, GameObject* parent, GameObject* fileRoot
         auto tpl = Resources::LoadTemplate(templatePath);
         if (!tpl) return nullptr;
         build.keepAlive.push_back(tpl);
-        o = BuildNode(*tpl, parent, nullptr, build, depth + 1);
+        o = BuildNode(*tpl, parent, nullptr, templatePath, build, depth + 1);
         if (!o) return nullptr;
+        ApplyOverrides(node, *o, templatePath, file, build);
         if (auto name = jr::String(node, "name"); !name.empty()) o->SetName(name);
     } else {
         o = GameObject::Create(jr::String(node, "name", "GameObject"), parent);
@@ -147,8 +240,7 @@ GameObject* BuildNode(const json& node, GameObject* parent, GameObject* fileRoot
         build.activation.push_back({o, jr::Bool(node, "active", true)});
         o->SetActive(false);
     } else if (node.contains("active")) {
-        for (auto& [object, active] : build.activation)
-            if (object == o) active = jr::Bool(node, "active", true);
+        SetActivation(build, o, jr::Bool(node, "active", true));
     }
     if (auto r = node.find("rect"); r != node.end() && r->is_object())
         ApplyRect(*o, *r);
@@ -156,14 +248,25 @@ GameObject* BuildNode(const json& node, GameObject* parent, GameObject* fileRoot
         ApplyTransform(*o, *t);
     else if (!isTemplateRoot && parent && RectTransform::Of(*parent))
         RectTransform::Ensure(*o);
-    AddComponentsAndChildren(node, *o, *root, build, depth);
+    AddComponentsAndChildren(node, *o, *root, file, build, depth);
     return o;
+}
+
+void WarnUnreadKeys(const PendingComponent& p, const FieldReader& reader) {
+    for (const std::string& key : reader.UnreadKeys()) {
+        std::string where = p.file;
+        for (const auto& [overridden, file] : p.overriddenKeys)
+            if (overridden == key) where = file + " (an override of " + p.file + ")";
+        Log::Warning("Unknown key \"" + key + "\" of " + p.type + " on " +
+                     PathInFile(*p.object, *p.fileRoot) + " in " + where);
+    }
 }
 
 GameObject* Finish(Build& build, GameObject* result) {
     for (auto& p : build.components) {
         const FieldReader reader(*p.fields, *p.object, *p.fileRoot);
         ComponentRegistry::ConfigureComponent(p.type, *p.component, reader);
+        WarnUnreadKeys(p, reader);
     }
     // Innermost first, so an object wakes only once its whole subtree is ready.
     for (auto it = build.activation.rbegin(); it != build.activation.rend(); ++it)
@@ -173,9 +276,10 @@ GameObject* Finish(Build& build, GameObject* result) {
 
 }  // namespace
 
-GameObject* SceneLoader::InstantiateJson(const json& node, GameObject* parent) {
+GameObject* SceneLoader::InstantiateJson(const json& node, GameObject* parent,
+                                         std::string_view source) {
     Build build;
-    GameObject* o = BuildNode(node, parent, nullptr, build, 0);
+    GameObject* o = BuildNode(node, parent, nullptr, std::string(source), build, 0);
     return Finish(build, o);
 }
 
@@ -184,17 +288,18 @@ GameObject* SceneLoader::Instantiate(std::string_view templatePath, GameObject* 
     if (!tpl) return nullptr;
     Build build;
     build.keepAlive.push_back(tpl);
-    GameObject* o = BuildNode(*tpl, parent, nullptr, build, 1);
+    GameObject* o = BuildNode(*tpl, parent, nullptr, std::string(templatePath), build, 1);
     return Finish(build, o);
 }
 
-int SceneLoader::BuildScene(const json& scene) {
+int SceneLoader::BuildScene(const json& scene, std::string_view source) {
     auto objects = scene.find("objects");
     if (objects == scene.end() || !objects->is_array()) return 0;
     Build build;
+    const std::string file(source);
     int n = 0;
     for (const json& node : *objects)
-        if (BuildNode(node, nullptr, nullptr, build, 0)) ++n;
+        if (BuildNode(node, nullptr, nullptr, file, build, 0)) ++n;
     Finish(build, nullptr);
     return n;
 }

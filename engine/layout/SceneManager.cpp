@@ -45,7 +45,7 @@ bool SceneManager::Read(const std::string& name, nlohmann::json& out) {
 
 void SceneManager::Swap(const std::string& name, const nlohmann::json& scene) {
     Runtime::Current().scene().UnloadScene();
-    SceneLoader::BuildScene(scene);
+    SceneLoader::BuildScene(scene, "scenes/" + name);
     active_ = name;
 }
 

@@ -16,6 +16,10 @@ struct ClipRect {
     bool enabled = false;
 };
 
+// How a quad's colour meets what is below it: painted over (alpha blending) or
+// added to it, for glows.
+enum class BlendMode : std::uint8_t { Normal, Additive };
+
 // A textured or plain quad: four corners in screen pixels (origin top-left, y
 // down) in the order top-left, top-right, bottom-right, bottom-left, with their
 // texture coordinates. Vertical gradients use a top and a bottom colour; a
@@ -27,6 +31,7 @@ struct DrawQuad {
     Color bottom;
     TextureId texture = 0;
     std::uint16_t clip = 0;  // index into DrawList::clips; 0 = none
+    BlendMode blend = BlendMode::Normal;
 };
 
 // A run of text in one font, size, weight and colour. Its glyphs are laid out

@@ -49,6 +49,7 @@ void SpriteRenderer::Emit(const Camera& camera, DrawList& list) const {
     q.uv[3] = {uvTopLeft.x, uvBottomRight.y};
     q.top = q.bottom = color;
     q.texture = sprite->textureId();
+    q.blend = blend;
     list.AddQuad(q);
 }
 

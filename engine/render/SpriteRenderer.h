@@ -4,6 +4,7 @@
 
 #include "core/Component.h"
 #include "core/Math.h"
+#include "render/DrawList.h"
 #include "render/Sprite.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ class SpriteRenderer final : public Component {
     int sortingOrder = 0;
     bool flipX = false;
     bool flipY = false;
+    BlendMode blend = BlendMode::Normal;  // Additive for glows
 
     // World-space bounds size (sprite size times the object's scale).
     Vec2 worldSize() const;

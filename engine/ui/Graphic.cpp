@@ -41,6 +41,7 @@ void GraphicDrawContext::AddRect(const Rect& r, Vec2 uv0, Vec2 uv1, Color top, C
     q.top = top;
     q.bottom = bottom;
     q.texture = texture;
+    q.blend = blend;
     list_.AddQuad(q);
 }
 
@@ -59,6 +60,7 @@ void GraphicDrawContext::AddTriangle(Vec2 a, Vec2 b, Vec2 c, Vec2 uvA, Vec2 uvB,
     q.uv[3] = uvC;
     q.top = q.bottom = color;
     q.texture = texture;
+    q.blend = blend;
     list_.AddQuad(q);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Component.h"
 #include "core/Math.h"
+#include "render/DrawList.h"
 #include "ui/RectTransform.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ class GraphicDrawContext {
     DrawList& list() { return list_; }
     const Canvas& canvas() const { return canvas_; }
     float groupAlpha = 1;
+    // Given to every quad added (a graphic sets it in Populate; Normal before each).
+    BlendMode blend = BlendMode::Normal;
     // Applied to every colour added: the graphic's tint and the group alpha.
     Color modulate{1, 1, 1, 1};
     Color Modulated(Color c) const {

@@ -18,6 +18,7 @@ void Image::SetNativeSize() {
 }
 
 void Image::Populate(GraphicDrawContext& c) {
+    c.blend = blend;
     Rect r = rectTransform().rect();
     const Color tint = color;
     if (preserveAspect && sprite && sprite->rect().height > 0 && r.height > 0) {

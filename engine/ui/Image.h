@@ -30,6 +30,7 @@ class Image final : public Graphic {
     bool gradient = false;
     Color gradientTop{1, 1, 1, 1};
     Color gradientBottom{1, 1, 1, 1};
+    BlendMode blend = BlendMode::Normal;  // Additive for glows
 
     // Resizes the rect to the sprite's pixel size.
     void SetNativeSize();

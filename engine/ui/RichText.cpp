@@ -1,6 +1,8 @@
 #include "ui/RichText.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <string>
 
 namespace engine {
 namespace {
@@ -31,8 +33,19 @@ std::optional<Color> NamedColor(std::string_view name) {
 
 struct Style {
     std::vector<Color> colors;
+    std::vector<float> sizes;
     int bold = 0;
 };
+
+// "40", "40.5" or "40px"; nullopt unless a positive number.
+std::optional<float> ParseSize(std::string_view value) {
+    if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
+    const std::string text(value);
+    char* end = nullptr;
+    const float size = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !(size > 0)) return std::nullopt;
+    return size;
+}
 
 class Parser {
   public:
@@ -46,14 +59,19 @@ class Parser {
     }
     // Returns false if the tag is not one we understand (it is then shown as text).
     bool Tag(std::string_view tag) {
+        // A closing tag with nothing open is dropped.
         if (tag == "b") {
             ++style_.bold;
         } else if (tag == "/b") {
-            if (style_.bold == 0) return false;
-            --style_.bold;
+            if (style_.bold > 0) --style_.bold;
         } else if (tag == "/color") {
-            if (style_.colors.empty()) return false;
-            style_.colors.pop_back();
+            if (!style_.colors.empty()) style_.colors.pop_back();
+        } else if (tag == "/size") {
+            if (!style_.sizes.empty()) style_.sizes.pop_back();
+        } else if (tag.substr(0, 5) == "size=") {
+            auto size = ParseSize(tag.substr(5));
+            if (!size) return false;
+            style_.sizes.push_back(*size);
         } else if (!tag.empty() && tag[0] == '#') {
             auto c = ParseHexColor(tag);
             if (!c) return false;
@@ -81,10 +99,11 @@ class Parser {
         TextSpan span;
         span.begin = span.end = out_.plain.size();
         if (!style_.colors.empty()) span.color = style_.colors.back();
+        if (!style_.sizes.empty()) span.size = style_.sizes.back();
         span.bold = style_.bold > 0;
         if (!out_.spans.empty()) {
             TextSpan& last = out_.spans.back();
-            const bool same = last.bold == span.bold &&
+            const bool same = last.bold == span.bold && last.size == span.size &&
                               last.color.has_value() == span.color.has_value() &&
                               (!span.color || *last.color == *span.color);
             if (same) return;

@@ -107,14 +107,14 @@ void Text::Populate(GraphicDrawContext& c) {
         if (column == 1) left = r.center().x - line.width * 0.5f;
         if (column == 2) left = r.xMax() - line.width;
         // Centre the glyph box inside the spaced line.
-        const float lineTop = top - l.lineHeight * static_cast<float>(li) -
-                              (l.lineHeight - l.lineHeight / lineSpacing) * 0.5f;
+        const float lineTop =
+            top - line.top - (line.height - line.height / lineSpacing) * 0.5f;
         for (size_t ri = line.firstRun; ri < line.firstRun + line.runCount; ++ri) {
             const TextRun& run = l.runs[ri];
             DrawText d;
             d.font = fontId;
-            d.pixelSize = fontSize;
-            d.ascent = l.ascent;
+            d.pixelSize = run.pixelSize;
+            d.ascent = run.ascent;
             d.bold = run.bold;
             if (run.color) {
                 d.top =
@@ -123,7 +123,8 @@ void Text::Populate(GraphicDrawContext& c) {
                 d.top = baseTop;
                 d.bottom = baseBottom;
             }
-            c.AddText({left + run.x, lineTop}, d,
+            // Every size on the line stands on the line's baseline.
+            c.AddText({left + run.x, lineTop - (line.ascent - run.ascent)}, d,
                       std::string_view(parsed_.plain).substr(run.begin, run.end - run.begin));
         }
     }

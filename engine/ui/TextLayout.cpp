@@ -19,11 +19,12 @@ class Measurer {
         for (const TextSpan& s : text_.spans) {
             const size_t a = std::max(begin, s.begin), b = std::min(end, s.end);
             if (a < b)
-                w += metrics_.Width(font_, size_, s.bold,
+                w += metrics_.Width(font_, SizeOf(s), s.bold,
                                     std::string_view(text_.plain).substr(a, b - a));
         }
         return w;
     }
+    float SizeOf(const TextSpan& s) const { return s.size.value_or(size_); }
 
   private:
     const RichText& text_;
@@ -105,9 +106,13 @@ void TextLayoutResult::Layout(const RichText& text, const Font& font, float pixe
         paragraph = newline + 1;
     }
 
+    float y = 0;
     for (auto [begin, end] : ranges) {
         TextLine line;
         line.firstRun = runs.size();
+        line.top = y;
+        line.height = lineHeight;
+        line.ascent = ascent;
         float x = 0;
         for (const TextSpan& span : text.spans) {
             const size_t a = std::max(begin, span.begin), b = std::min(end, span.end);
@@ -119,15 +124,24 @@ void TextLayoutResult::Layout(const RichText& text, const Font& font, float pixe
             run.width = m.Width(a, b);
             run.color = span.color;
             run.bold = span.bold;
+            run.pixelSize = m.SizeOf(span);
+            run.ascent = ascent;
+            if (span.size) {
+                const LineMetrics sized = metrics.Line(font, run.pixelSize, false);
+                run.ascent = sized.ascent;
+                line.ascent = std::max(line.ascent, sized.ascent);
+                line.height = std::max(line.height, sized.lineHeight * lineSpacing);
+            }
             x += run.width;
             runs.push_back(run);
         }
+        y += line.height;
         line.runCount = runs.size() - line.firstRun;
         line.width = x;
         width = std::max(width, x);
         lines.push_back(line);
     }
-    height = lineHeight * static_cast<float>(lines.size());
+    height = y;
 }
 
 }  // namespace engine

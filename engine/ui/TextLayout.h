@@ -16,11 +16,17 @@ struct TextRun {
     float width = 0;
     std::optional<Color> color;
     bool bold = false;
+    float pixelSize = 0;  // the text's size, or its <size> tag's
+    float ascent = 0;     // of this run's size
 };
 
+// Runs of several sizes share the line's baseline, `ascent` below its top.
 struct TextLine {
     size_t firstRun = 0, runCount = 0;
     float width = 0;  // without trailing spaces
+    float top = 0;     // below the text's top
+    float height = 0;  // spacing included
+    float ascent = 0;
 };
 
 // Lines and runs of a text broken to a width. Lines break at "\n", between words
@@ -28,10 +34,10 @@ struct TextLine {
 struct TextLayoutResult {
     std::vector<TextRun> runs;
     std::vector<TextLine> lines;
-    float lineHeight = 0;  // distance between lines, spacing included
+    float lineHeight = 0;  // distance between lines of the text's own size, spacing included
     float ascent = 0;
     float width = 0;   // widest line
-    float height = 0;  // lines * lineHeight
+    float height = 0;  // all lines' heights
 
     // Fills this result (reusing its storage). wrapWidth <= 0 means no wrapping.
     void Layout(const RichText& text, const Font& font, float pixelSize, float lineSpacing,

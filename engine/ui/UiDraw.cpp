@@ -38,6 +38,7 @@ void DrawObject(GameObject& o, GraphicDrawContext& context) {
     ForEachEnabled<Graphic>(o, [&](Graphic& g) {
         if (!graphicsBegun) context.Begin(o), graphicsBegun = true;
         context.modulate = {g.tint.r, g.tint.g, g.tint.b, g.tint.a * context.groupAlpha};
+        context.blend = BlendMode::Normal;
         g.Populate(context);
     });
     bool clipped = false;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/native/FolderResources.h"
+#include "platform/native/NativeApp.h"
 #include "platform/native/JsonFilePreferences.h"
 #include "platform/native/NativeClock.h"
 #include "platform/native/NativeDevice.h"
@@ -20,6 +21,7 @@ struct Registry {
     std::unique_ptr<Device> device;
     std::unique_ptr<CryptoRandom> random;
     std::unique_ptr<Resources> resources;
+    std::unique_ptr<App> app;
     std::string dataFolder;
     std::string assetsFolder;
 };
@@ -79,6 +81,10 @@ Resources& Services::resources() {
                      [] { return std::make_unique<FolderResources>(assetsFolder()); });
 }
 
+App& Services::app() {
+    return GetOrMake(registry().app, [] { return std::make_unique<NativeApp>(); });
+}
+
 void Services::Install(std::unique_ptr<Clock> service) {
     registry().clock = std::move(service);
 }
@@ -96,6 +102,9 @@ void Services::Install(std::unique_ptr<CryptoRandom> service) {
 }
 void Services::Install(std::unique_ptr<Resources> service) {
     registry().resources = std::move(service);
+}
+void Services::Install(std::unique_ptr<App> service) {
+    registry().app = std::move(service);
 }
 
 const std::string& Services::dataFolder() {

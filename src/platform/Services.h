@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/App.h"
 #include "platform/Clock.h"
 #include "platform/CryptoRandom.h"
 #include "platform/Device.h"
@@ -23,6 +24,7 @@ class Services {
     static Device& device();
     static CryptoRandom& random();
     static Resources& resources();
+    static App& app();
 
     static void Install(std::unique_ptr<Clock> service);
     static void Install(std::unique_ptr<FileSystem> service);
@@ -30,6 +32,7 @@ class Services {
     static void Install(std::unique_ptr<Device> service);
     static void Install(std::unique_ptr<CryptoRandom> service);
     static void Install(std::unique_ptr<Resources> service);
+    static void Install(std::unique_ptr<App> service);
 
     // The persistent data folder (no trailing "/"); the native default is a
     // per-user folder, the entry points may choose another (--data-dir).

@@ -28,6 +28,7 @@ TEST(FrameAllocationTest, ASteadyShowcaseFrameAllocatesNothing) {
     ASSERT_TRUE(SceneManager::LoadSceneNow("EngineShowcase"));
     runtime.StepFrames(180);  // warm up: caches filled, vectors at their size
 
+    ASSERT_TRUE(qxtest::CounterCountsAllocations());
     const long before = qxtest::AllocationCount();
     runtime.StepFrames(120);
     EXPECT_EQ(qxtest::AllocationCount(), before);

@@ -26,6 +26,7 @@ std::string Describe(const RichText& r) {
             out += hex;
         }
         if (s.bold) out += "|b";
+        if (s.size) out += "|s" + std::to_string(static_cast<int>(*s.size));
         out += ']';
     }
     return out;
@@ -49,7 +50,16 @@ TEST(RichTextTest, ParsesTheTagsTheGameTextsCarry) {
          "[a|#FF0000FF] [b|#00FF00FF] [c|#FF0000FF]"},
         // Not understood: shown as written.
         {"1 < 2 > 0", "1 < 2 > 0", "[1 < 2 > 0]"},
-        {"<#XYZ>x</color>", "<#XYZ>x</color>", "[<#XYZ>x</color>]"},
+        {"<#XYZ>x</color>", "<#XYZ>x", "[<#XYZ>x]"},
+        // Sizes, nested and mixed with the other tags.
+        {"<size=60>큰</size> 글자", "큰 글자", "[큰|s60] [ 글자]"},
+        {"<size=50px>a<size=30>b</size><b>c</b></size>", "abc", "[a|s50] [b|s30] [c|b|s50]"},
+        {"<#FF0000><size=40>5</size></color>초", "5초", "[5|#FF0000FF|s40] [초]"},
+        {"<size=0>x</size>", "<size=0>x", "[<size=0>x]"},
+        {"<size=big>x", "<size=big>x", "[<size=big>x]"},
+        // A closing tag with nothing open is dropped, as the game's texts need.
+        {"남은 시간 </color><#FF0000>5</color>", "남은 시간 5", "[남은 시간 ] [5|#FF0000FF]"},
+        {"a</b>b</size>c", "abc", "[abc]"},
         {"<i>x</i>", "<i>x</i>", "[<i>x</i>]"},
         {"<#FF0000>열린 채", "열린 채", "[열린 채|#FF0000FF]"},
         // Line breaks of every kind become "\n".

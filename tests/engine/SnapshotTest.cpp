@@ -70,4 +70,43 @@ TEST(SnapshotTest, DrawsImagesAndKoreanTextInPlace) {
     SDL_Quit();
 }
 
+// Additive quads, plain and textured, add their colour to what is under them;
+// normal ones paint over it.
+TEST(SnapshotTest, AdditiveQuadsAddTheirColourToWhatIsBelow) {
+    {
+        Runtime runtime;
+        auto snapshot = SdlSnapshot::Create(108, 192);
+        ASSERT_NE(snapshot, nullptr);
+        Engine::Ensure().SetBackend(snapshot.get());
+        GameObject* root = GameObject::Create("Canvas");
+        root->AddComponent<Canvas>();
+        auto add = [&](float x, float y, float w, float h, Color c, BlendMode blend,
+                       const char* sprite) {
+            GameObject* o = GameObject::Create("Quad", root);
+            RectTransform& rt = RectTransform::Ensure(*o);
+            rt.SetAnchors({0, 1}, {0, 1});
+            rt.SetPivot({0, 1});
+            rt.SetAnchoredPosition({x * 10, -y * 10});
+            rt.SetSizeDelta({w * 10, h * 10});
+            auto* image = o->AddComponent<Image>();
+            image->color = c;
+            image->blend = blend;
+            if (sprite) image->sprite = Resources::LoadSprite(sprite);
+        };
+        add(0, 0, 108, 100, {0.5f, 0, 0, 1}, BlendMode::Normal, nullptr);
+        add(0, 0, 50, 100, {0, 0.5f, 0, 1}, BlendMode::Additive, nullptr);
+        add(50, 0, 58, 100, {0, 0, 0.5f, 1}, BlendMode::Additive, "engine/White");
+        add(0, 50, 108, 50, {0, 0.5f, 0, 1}, BlendMode::Normal, "engine/White");
+        runtime.StepFrames(2);
+
+        EXPECT_TRUE(Near(snapshot->PixelAt(25, 25), 128, 128, 0));  // plain, added
+        EXPECT_TRUE(Near(snapshot->PixelAt(80, 25), 128, 0, 128));  // textured, added
+        EXPECT_TRUE(Near(snapshot->PixelAt(80, 75), 0, 128, 0));    // normal, painted over
+        Engine::Ensure().SetBackend(nullptr);
+        Resources::ResetForTest();
+    }
+    TTF_Quit();
+    SDL_Quit();
+}
+
 }  // namespace

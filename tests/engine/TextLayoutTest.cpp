@@ -69,4 +69,43 @@ TEST(TextLayoutTest, RunsSplitAtStylesAndSitSideBySide) {
     EXPECT_FLOAT_EQ(layout.lineHeight, 30);
 }
 
+// Characters half an em wide; ascent 0.8 em, line height one em.
+class SizedMetrics final : public FontMetrics {
+  public:
+    float Width(const Font&, float size, bool, std::string_view utf8) override {
+        return 0.5f * size * static_cast<float>(utf8.size());
+    }
+    LineMetrics Line(const Font&, float size, bool) override {
+        return {0.8f * size, 0.2f * size, size};
+    }
+};
+
+TEST(TextLayoutTest, ASizedRunWidensAndDeepensOnlyItsOwnLine) {
+    static auto font = Font::Create("fixed", "", "");
+    SizedMetrics metrics;
+    const RichText text = RichText::Parse("ab<size=40>cd</size>\nef");
+    TextLayoutResult layout;
+    layout.Layout(text, *font, 20, 1, 0, metrics);
+    ASSERT_EQ(layout.lines.size(), 2u);
+    ASSERT_EQ(layout.runs.size(), 3u);
+    const TextRun &small = layout.runs[0], &big = layout.runs[1];
+    EXPECT_FLOAT_EQ(small.pixelSize, 20);
+    EXPECT_FLOAT_EQ(big.pixelSize, 40);
+    EXPECT_FLOAT_EQ(big.x, 20);
+    EXPECT_FLOAT_EQ(big.width, 40);
+    EXPECT_FLOAT_EQ(layout.lines[0].width, 60);
+    // The first line is as tall as its big run and its baseline sits at the
+    // big run's ascent; the second line keeps the text's own size.
+    EXPECT_FLOAT_EQ(layout.lines[0].height, 40);
+    EXPECT_FLOAT_EQ(layout.lines[0].ascent, 32);
+    EXPECT_FLOAT_EQ(small.ascent, 16);
+    EXPECT_FLOAT_EQ(layout.lines[1].top, 40);
+    EXPECT_FLOAT_EQ(layout.lines[1].height, 20);
+    EXPECT_FLOAT_EQ(layout.height, 60);
+
+    // Wrapping measures at the tag's size: "cd" at 40 no longer fits in 50.
+    layout.Layout(text, *font, 20, 1, 50, metrics);
+    EXPECT_EQ(layout.lines.size(), 3u);
+}
+
 }  // namespace

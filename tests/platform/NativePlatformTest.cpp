@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/fake/FakeServices.h"
 #include "platform/native/JsonFilePreferences.h"
+#include "platform/native/NativeApp.h"
 #include "platform/native/NativeDevice.h"
 #include "platform/native/NativeFileSystem.h"
 
@@ -81,6 +82,24 @@ TEST_F(NativePlatformTest, DeviceIdIsMadeOnceAndKept) {
     device.SetLanguage("ko");
     EXPECT_EQ(device.Language(), "ko");
     EXPECT_GT(device.FreeDiskMiB(), 0);
+}
+
+// The version comes from the project's version in CMake; quitting goes to the
+// entry point's function and does not end the test program.
+TEST(NativeAppTest, KnowsTheBuildsVersionAndQuitsThroughTheEntryPoint) {
+    platform::Services::ResetForTest();
+    EXPECT_EQ(platform::Services::app().Version(), QX_PROJECT_VERSION);
+    EXPECT_EQ(platform::BuildVersion(), QX_PROJECT_VERSION);
+
+    int quits = 0;
+    platform::NativeApp app([&] { ++quits; });
+    app.Quit();
+    EXPECT_EQ(quits, 1);
+
+    const platform::FakeServices fakes = platform::InstallFakeServices();
+    platform::Services::app().Quit();
+    EXPECT_EQ(fakes.app->quitRequests, 1);
+    platform::Services::ResetForTest();
 }
 
 }  // namespace

@@ -10,6 +10,19 @@ std::atomic<long> gAllocations{0};
 
 long qxtest::AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
 
+namespace {
+void* volatile gEscaped = nullptr;
+}
+
+bool qxtest::CounterCountsAllocations() {
+    const long before = AllocationCount();
+    gEscaped = ::operator new(sizeof(int));
+    const long after = AllocationCount();
+    ::operator delete(gEscaped);
+    gEscaped = nullptr;
+    return after == before + 1;
+}
+
 // GCC pairs the malloc inside the replaced operator new with the free inside
 // the replaced operator delete once both are inlined, and warns wrongly.
 #if defined(__GNUC__) && !defined(__clang__)

@@ -5,4 +5,8 @@
 // allocates nothing: read the count before and after.
 namespace qxtest {
 long AllocationCount();
+// Whether one real allocation moves the count by one. The allocation's pointer
+// escapes into a volatile, so an optimiser cannot elide it as it may elide an
+// unused `delete new int`.
+bool CounterCountsAllocations();
 }

@@ -37,6 +37,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (white_) SDL_DestroyTexture(white_);
     for (auto& [id, t] : textures_)
         if (t) SDL_DestroyTexture(t);
 }
@@ -60,6 +61,14 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id) {
     return t;
 }
 
+SDL_Texture* SdlRenderer::WhiteTexture() {
+    if (white_) return white_;
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint32 pixel = 0xFFFFFFFF;
+    if (white_) SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+    return white_;
+}
+
 void SdlRenderer::DropUnusedTextures() {
     // Textures whose pixels were released (their sprites are gone) go too.
     for (auto it = textures_.begin(); it != textures_.end();) {
@@ -72,11 +81,21 @@ void SdlRenderer::DropUnusedTextures() {
     }
 }
 
+SDL_BlendMode ToSdl(BlendMode mode) {
+    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
 void SdlRenderer::Flush() {
-    if (!indices_.empty())
+    if (!indices_.empty()) {
+        // Textures are shared by normal and additive quads, so the mode is set per batch.
+        if (batchTexture_)
+            SDL_SetTextureBlendMode(batchTexture_, ToSdl(batchBlend_));
+        else
+            SDL_SetRenderDrawBlendMode(renderer_, ToSdl(batchBlend_));
         SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
                            static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
+    }
     vertices_.clear();
     indices_.clear();
 }
@@ -109,8 +128,9 @@ void SdlRenderer::DrawTextRun(const DrawList& list, const DrawText& t) {
     auto map = [&](float u, float v) {
         return SDL_FPoint{t.a * u + t.c * v + t.tx, t.b * u + t.d * v + t.ty};
     };
-    if (batchTexture_ != tex.texture) Flush();
+    if (batchTexture_ != tex.texture || batchBlend_ != BlendMode::Normal) Flush();
     batchTexture_ = tex.texture;
+    batchBlend_ = BlendMode::Normal;
     const int base = static_cast<int>(vertices_.size());
     const SDL_Color top = ToSdl(t.top), bottom = ToSdl(t.bottom);
     vertices_.push_back({map(0, 0), top, {0, 0}});
@@ -127,20 +147,28 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
     batchTexture_ = nullptr;
+    batchBlend_ = BlendMode::Normal;
     for (const DrawCommand& cmd : list.commands) {
         if (cmd.kind == DrawCommand::Kind::Quad) {
             const DrawQuad& q = list.quads[cmd.index];
             SetClip(list, q.clip);
-            SDL_Texture* tex = TextureFor(q.texture);
-            if (tex != batchTexture_) Flush();
+            // SDL's software triangles ignore the blend mode when untextured (or
+            // when their texture coordinates do not vary): use a white texture.
+            const bool plainAdditive = q.texture == 0 && q.blend == BlendMode::Additive;
+            SDL_Texture* tex = plainAdditive ? WhiteTexture() : TextureFor(q.texture);
+            if (tex != batchTexture_ || q.blend != batchBlend_) Flush();
             batchTexture_ = tex;
+            batchBlend_ = q.blend;
             const int base = static_cast<int>(vertices_.size());
             const SDL_Color top = ToSdl(q.top), bottom = ToSdl(q.bottom);
             const bool snap = snapToHalfPixels_ && IsAxisAligned(q);
             for (int i = 0; i < 4; ++i) {
                 SDL_FPoint p{q.corner[i].x, q.corner[i].y};
                 if (snap) p = {SnapToHalf(p.x), SnapToHalf(p.y)};
-                vertices_.push_back({p, i < 2 ? top : bottom, {q.uv[i].x, q.uv[i].y}});
+                static const SDL_FPoint kWholeTexture[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                const SDL_FPoint uv =
+                    plainAdditive ? kWholeTexture[i] : SDL_FPoint{q.uv[i].x, q.uv[i].y};
+                vertices_.push_back({p, i < 2 ? top : bottom, uv});
             }
             for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
         } else {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "render/DrawList.h"
 #include "render/RenderBackend.h"
 #include "render/Texture.h"
 #include "render/sdl/SdlFontCache.h"
@@ -37,7 +38,10 @@ class SdlRenderer final : public RenderBackend {
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    SDL_Texture* WhiteTexture();
+    SDL_Texture* white_ = nullptr;  // stands in for no texture in additive plain quads
     SDL_Texture* batchTexture_ = nullptr;
+    BlendMode batchBlend_ = BlendMode::Normal;
     int currentClip_ = -1;
     bool snapToHalfPixels_ = false;
     long long frames_ = 0;

@@ -11,6 +11,7 @@ mergeInto(LibraryManager.library, {
         // it would arrive as a plain object.
         images: null,   // texture id -> {canvas, width, height}
         tinted: null,   // "id:rrggbb" -> canvas with the colour multiplied in
+        shadeCanvas: null,  // scratch for shading textured quads with a gradient
         fonts: null,    // font id -> {regular, bold} CSS family names
         metrics: null,  // "font:size:bold" -> {ascent, descent}
         scratch: null,      // a context for measuring before the canvas exists
@@ -91,6 +92,93 @@ mergeInto(LibraryManager.library, {
                 ctx.drawImage(source, 0, 0);
             ctx.restore();
         },
+        // A textured quad, tinted; one whose top and bottom colours differ is
+        // shaded on the screen with the gradient, like a plain quad.
+        texturedQuad: function (ctx, texture, x0, y0, x1, y1, x2, y2, x3, y3,
+                                u0, v0, u1, v1, u2, v2, u3, v3, r, g, b, a, r2, g2, b2, a2) {
+            const image = QxCanvas.images.get(texture);
+            if (!image) return;
+            const W = image.width, H = image.height;
+            const xy = [x0, y0, x1, y1, x2, y2, x3, y3], uv = [u0, v0, u1, v1, u2, v2, u3, v3];
+            if (r !== r2 || g !== g2 || b !== b2 || a !== a2) {
+                QxCanvas.shadedQuad(ctx, image, xy, uv, r, g, b, a, r2, g2, b2, a2);
+                return;
+            }
+            if (a <= 0) return;
+            const white = r >= 0.999 && g >= 0.999 && b >= 0.999;
+            const source = white ? image.canvas : QxCanvas.tint(texture, image, r, g, b);
+            ctx.globalAlpha = a;
+            QxCanvas.drawTextured(ctx, source, W, H, xy, uv);
+            ctx.globalAlpha = 1;
+        },
+        // Draws the texture's part uv onto the corners xy. A parallelogram
+        // with straight texture coordinates (sprites, slices) is one drawImage
+        // under an affine transform; anything else (radial fills, triangles)
+        // goes as two triangles, each with its own transform and clipped to
+        // its outline.
+        drawTextured: function (ctx, source, W, H, xy, uv) {
+            const [x0, y0, x1, y1, x2, y2, x3, y3] = xy, [u0, v0, u1, v1, u2, v2, u3, v3] = uv;
+            const straight = v0 === v1 && v2 === v3 && u0 === u3 && u1 === u2 &&
+                Math.abs((x0 + x2) - (x1 + x3)) < 0.01 && Math.abs((y0 + y2) - (y1 + y3)) < 0.01;
+            if (straight) {
+                if (QxCanvas.mapTriangle(ctx, W, H, x0, y0, x1, y1, x3, y3, u0, v0, u1, v1, u3, v3)) {
+                    const left = Math.min(u0, u1) * W, top = Math.min(v0, v3) * H;
+                    const w = Math.abs(u1 - u0) * W, h = Math.abs(v3 - v0) * H;
+                    ctx.drawImage(source, left, top, w, h, left, top, w, h);
+                }
+            } else {
+                QxCanvas.triangle(ctx, source, W, H, x0, y0, x1, y1, x2, y2, u0, v0, u1, v1, u2, v2);
+                QxCanvas.triangle(ctx, source, W, H, x0, y0, x2, y2, x3, y3, u0, v0, u2, v2, u3, v3);
+            }
+        },
+        // The quad drawn on a scratch canvas over its screen bounds, the
+        // gradient multiplied in from its top edge to its bottom edge, its
+        // shape (and the alpha gradient) cut out again, then put on the page.
+        shadedQuad: function (ctx, image, xy, uv, r, g, b, a, r2, g2, b2, a2) {
+            const alpha = Math.max(a, a2);
+            if (alpha <= 0) return;
+            const xs = [xy[0], xy[2], xy[4], xy[6]], ys = [xy[1], xy[3], xy[5], xy[7]];
+            const bx = Math.floor(Math.min(...xs)), by = Math.floor(Math.min(...ys));
+            const bw = Math.ceil(Math.max(...xs)) - bx, bh = Math.ceil(Math.max(...ys)) - by;
+            if (bw <= 0 || bh <= 0) return;
+            let c = QxCanvas.shadeCanvas;
+            if (!c) c = QxCanvas.shadeCanvas = document.createElement('canvas');
+            if (c.width < bw || c.height < bh) {
+                c.width = Math.max(c.width, bw);
+                c.height = Math.max(c.height, bh);
+            }
+            const t = c.getContext('2d');
+            const local = xy.map((v, i) => v - (i % 2 ? by : bx));
+            const gradient = (ra, ga, ba, aa, rb, gb, bb, ab) => {
+                const grad = t.createLinearGradient((local[0] + local[2]) / 2, (local[1] + local[3]) / 2,
+                                                    (local[4] + local[6]) / 2, (local[5] + local[7]) / 2);
+                grad.addColorStop(0, QxCanvas.css(ra, ga, ba, aa));
+                grad.addColorStop(1, QxCanvas.css(rb, gb, bb, ab));
+                return grad;
+            };
+            t.setTransform(1, 0, 0, 1, 0, 0);
+            t.globalAlpha = 1;
+            t.globalCompositeOperation = 'source-over';
+            t.clearRect(0, 0, bw, bh);
+            t.imageSmoothingEnabled = true;
+            t.imageSmoothingQuality = 'high';
+            QxCanvas.drawTextured(t, image.canvas, image.width, image.height, local, uv);
+            t.setTransform(1, 0, 0, 1, 0, 0);
+            t.globalCompositeOperation = 'multiply';
+            t.fillStyle = gradient(r, g, b, 1, r2, g2, b2, 1);
+            t.fillRect(0, 0, bw, bh);
+            t.globalCompositeOperation = 'destination-in';
+            QxCanvas.drawTextured(t, image.canvas, image.width, image.height, local, uv);
+            t.setTransform(1, 0, 0, 1, 0, 0);
+            if (a !== a2) {
+                t.fillStyle = gradient(0, 0, 0, a / alpha, 0, 0, 0, a2 / alpha);
+                t.fillRect(0, 0, bw, bh);
+            }
+            ctx.setTransform(1, 0, 0, 1, 0, 0);
+            ctx.globalAlpha = alpha;
+            ctx.drawImage(c, 0, 0, bw, bh, bx, by, bw, bh);
+            ctx.globalAlpha = 1;
+        },
         fill: function (ctx, r, g, b, a, r2, g2, b2, a2, y0, y1, x) {
             if (r === r2 && g === g2 && b === b2 && a === a2) return QxCanvas.css(r, g, b, a);
             const grad = ctx.createLinearGradient(x, y0, x, y1);
@@ -169,16 +257,14 @@ mergeInto(LibraryManager.library, {
             if (key.startsWith(prefix)) QxCanvas.tinted.delete(key);
     },
 
-    // Corners c0..c3 go top-left, top-right, bottom-right, bottom-left. A
-    // textured parallelogram with straight texture coordinates (sprites,
-    // slices, text backgrounds) is one drawImage under an affine transform;
-    // anything else (radial fills, triangles) goes as two triangles, each with
-    // its own transform and clipped to its outline.
+    // Corners c0..c3 go top-left, top-right, bottom-right, bottom-left. An
+    // additive quad adds its colour to what is below ('lighter').
     qx_canvas_quad__deps: ['$QxCanvas'],
     qx_canvas_quad: function (texture, x0, y0, x1, y1, x2, y2, x3, y3,
-                              u0, v0, u1, v1, u2, v2, u3, v3, r, g, b, a, r2, g2, b2, a2) {
+                              u0, v0, u1, v1, u2, v2, u3, v3, r, g, b, a, r2, g2, b2, a2, additive) {
         const ctx = QxCanvas.ctx;
         if (!ctx) return;
+        ctx.globalCompositeOperation = additive ? 'lighter' : 'source-over';
         if (texture === 0) {
             ctx.setTransform(1, 0, 0, 1, 0, 0);
             ctx.globalAlpha = 1;
@@ -191,27 +277,11 @@ mergeInto(LibraryManager.library, {
             ctx.lineTo(x3, y3);
             ctx.closePath();
             ctx.fill();
-            return;
-        }
-        const image = QxCanvas.images.get(texture);
-        if (!image || a <= 0) return;
-        const W = image.width, H = image.height;
-        const white = r >= 0.999 && g >= 0.999 && b >= 0.999;
-        const source = white ? image.canvas : QxCanvas.tint(texture, image, r, g, b);
-        ctx.globalAlpha = a;
-        const straight = v0 === v1 && v2 === v3 && u0 === u3 && u1 === u2 &&
-            Math.abs((x0 + x2) - (x1 + x3)) < 0.01 && Math.abs((y0 + y2) - (y1 + y3)) < 0.01;
-        if (straight) {
-            if (QxCanvas.mapTriangle(ctx, W, H, x0, y0, x1, y1, x3, y3, u0, v0, u1, v1, u3, v3)) {
-                const left = Math.min(u0, u1) * W, top = Math.min(v0, v3) * H;
-                const w = Math.abs(u1 - u0) * W, h = Math.abs(v3 - v0) * H;
-                ctx.drawImage(source, left, top, w, h, left, top, w, h);
-            }
         } else {
-            QxCanvas.triangle(ctx, source, W, H, x0, y0, x1, y1, x2, y2, u0, v0, u1, v1, u2, v2);
-            QxCanvas.triangle(ctx, source, W, H, x0, y0, x2, y2, x3, y3, u0, v0, u2, v2, u3, v3);
+            QxCanvas.texturedQuad(ctx, texture, x0, y0, x1, y1, x2, y2, x3, y3,
+                                  u0, v0, u1, v1, u2, v2, u3, v3, r, g, b, a, r2, g2, b2, a2);
         }
-        ctx.globalAlpha = 1;
+        ctx.globalCompositeOperation = 'source-over';
     },
 
     qx_canvas_register_font__deps: ['$QxCanvas'],

@@ -13,7 +13,7 @@ void qx_canvas_drop_texture(unsigned id);
 void qx_canvas_quad(unsigned texture, float x0, float y0, float x1, float y1, float x2, float y2,
                     float x3, float y3, float u0, float v0, float u1, float v1, float u2, float v2,
                     float u3, float v3, float r, float g, float b, float a, float r2, float g2,
-                    float b2, float a2);
+                    float b2, float a2, int additive);
 void qx_canvas_register_font(unsigned id, const char* regular, const char* bold);
 void qx_canvas_text(unsigned font, const char* text, int length, float size, float ascent, int bold,
                     float a, float b, float c, float d, float tx, float ty, float r, float g,
@@ -75,7 +75,8 @@ void CanvasRenderer::DrawQuadCommand(const DrawQuad& q) {
     const Vec2* uv = q.uv;
     qx_canvas_quad(q.texture, c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y, c[3].x, c[3].y,
                    uv[0].x, uv[0].y, uv[1].x, uv[1].y, uv[2].x, uv[2].y, uv[3].x, uv[3].y, q.top.r,
-                   q.top.g, q.top.b, q.top.a, q.bottom.r, q.bottom.g, q.bottom.b, q.bottom.a);
+                   q.top.g, q.top.b, q.top.a, q.bottom.r, q.bottom.g, q.bottom.b, q.bottom.a,
+                   q.blend == BlendMode::Additive ? 1 : 0);
 }
 
 void CanvasRenderer::DrawTextCommand(const DrawList& list, const DrawText& t) {

@@ -27,6 +27,7 @@ FakeServices InstallFakeServices() {
     fakes.device = Install<FakeDevice>();
     fakes.random = Install<SeededRandom>();
     fakes.resources = Install<MemoryResources>();
+    fakes.app = Install<FakeApp>();
     Services::SetDataFolder("/data");
     return fakes;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/App.h"
 #include "platform/CryptoRandom.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
@@ -37,6 +38,16 @@ class FakeDevice : public Device {
     std::string language = "ko";
     std::string uniqueId = "test-device-0001";
     std::int64_t freeDiskMiB = 1024;
+};
+
+// The build's version unless set; counts the requests to quit.
+class FakeApp : public App {
+  public:
+    std::string Version() override { return version; }
+    void Quit() override { ++quitRequests; }
+
+    std::string version = BuildVersion();
+    int quitRequests = 0;
 };
 
 // Repeatable "random" bytes: a simple generator from a fixed seed.
@@ -72,6 +83,7 @@ struct FakeServices {
     FakeDevice* device;
     SeededRandom* random;
     MemoryResources* resources;
+    FakeApp* app;
 };
 
 // Resets the registry, installs a fresh fake of every service and the data

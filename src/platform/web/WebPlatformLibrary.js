@@ -92,6 +92,11 @@ mergeInto(LibraryManager.library, {
         return typeof known === 'number' ? known : -1;
     },
 
+    qx_web_quit: function () {
+        window.dispatchEvent(new Event('qxquit'));
+        window.close();  // only closes a page that a script opened
+    },
+
     qx_web_origin__deps: ['$QxPlatform'],
     qx_web_origin: function () {
         const configured = Module['qxServerBase'];

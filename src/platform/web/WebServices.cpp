@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "platform/http/HttpClient.h"
 #include "platform/web/FetchHttpClient.h"
+#include "platform/web/WebApp.h"
 #include "platform/web/WebDevice.h"
 #include "platform/web/WebFileSystem.h"
 #include "platform/web/WebPreferences.h"
@@ -16,6 +17,7 @@ void InstallWebServices() {
     Services::SetDataFolder("/data");
     Services::Install(std::make_unique<WebPreferences>());
     Services::Install(std::make_unique<WebDevice>(Services::dataFolder()));
+    Services::Install(std::make_unique<WebApp>());
     Http::Install(std::make_unique<FetchHttpClient>());
 }
 

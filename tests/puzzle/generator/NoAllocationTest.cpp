@@ -21,10 +21,7 @@ qx::WorkingGrid Board(uint64_t seed, int fillPercent) {
 
 TEST(PieceSearchAllocationTest, ASearchAllocatesNothing) {
     qx::FindBestBlock(Board(1, 30));  // first use builds the shape tables
-    // The counter itself works.
-    const long before = qxtest::AllocationCount();
-    delete new int(1);
-    ASSERT_EQ(qxtest::AllocationCount(), before + 1);
+    ASSERT_TRUE(qxtest::CounterCountsAllocations());
 
     int found = 0;
     const long start = qxtest::AllocationCount();
