@@ -18,6 +18,7 @@
 #include "main/GameComponents.h"
 #include "main/StateOut.h"
 #include "platform/Services.h"
+#include "platform/native/NativeApp.h"
 #include "puzzle/PuzzleSession.h"
 #include "render/PngWriter.h"
 #include "render/Screen.h"
@@ -33,6 +34,9 @@ namespace fs = std::filesystem;
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr const char* kWindowTitle = "큐엑스 블록 퍼즐";
+
+// Set by the app's quit (the exit popup): the frame loop ends after this frame.
+bool quitRequested = false;
 
 std::string FindAssets(const ClientOptions& o, const char* programPath) {
     if (!o.assetsFolder.empty()) return o.assetsFolder;
@@ -66,6 +70,8 @@ void Setup(const ClientOptions& o, const std::string& assets) {
     if (!o.dataFolder.empty()) platform::Services::SetDataFolder(o.dataFolder);
     if (!o.server.empty()) GameConstant::SetApiCommon(o.server);
     RegisterGameComponents();
+    quitRequested = false;
+    platform::Services::Install(std::make_unique<platform::NativeApp>([] { quitRequested = true; }));
 }
 
 // SDL falls back to an invisible surface when there is no display, and the
@@ -99,7 +105,7 @@ int RunHeadless(const ClientOptions& o, engine::Runtime& runtime, engine::InputS
     for (long long frame = 1; frame <= o.frames; ++frame) {
         script.Feed();
         runtime.Step(kFrameSeconds);
-        if (o.untilScriptDone && script.done()) break;
+        if (quitRequested || (o.untilScriptDone && script.done())) break;
     }
     if (const auto* wait = script.waitingOn()) {
         engine::Log::Error("The script still waits for " + wait->argument + " after " +
@@ -128,7 +134,7 @@ int RunWindow(const ClientOptions& o, engine::Runtime& runtime, engine::InputScr
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (long long frame = 1; o.frames < 0 || frame <= o.frames; ++frame) {
-        if (!window->PumpEvents()) break;
+        if (!window->PumpEvents() || quitRequested) break;
         script.Feed();
         const Uint64 now = SDL_GetPerformanceCounter();
         // A scripted run keeps the stepped clock, so it plays the same as headless.

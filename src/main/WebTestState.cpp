@@ -10,6 +10,7 @@
 #include "data/GameConstant.h"
 #include "input/Input.h"
 #include "layout/SceneManager.h"
+#include "main/StateOut.h"
 #include "platform/Services.h"
 #include "platform/http/HttpClient.h"
 #include "platform/web/FetchHttpClient.h"
@@ -99,6 +100,8 @@ EMSCRIPTEN_KEEPALIVE const char* qx_test_state() {
     s["resumes"] = pageEvents().resumes;
     s["backPresses"] = pageEvents().backPresses;
     s["music"] = platform::Services::preferences().GetInt("music", -1);
+    // The scene, the open dialogs and the user's counters, as qx-client's --state-out ends.
+    s["state"] = qx::StateOut::Summary();
     if (qx::GameScript* game = FindGame()) {
         s["score"] = game->currScore();
         nlohmann::json slots = nlohmann::json::array();

@@ -66,7 +66,7 @@ void DirectingManager::FindParts() {
         if (o) o->SetActive(false);
     if (btn_ok) btn_ok->onClick.Subscribe(*this, [this] { CloseErrorPopup(); });
     if (btn_continue) btn_continue->onClick.Subscribe(*this, [this] { CloseExitPopup(); });
-    // QUIT-HOOK
+    if (btn_exit) btn_exit->onClick.Subscribe(*this, [] { platform::Services::app().Quit(); });
 }
 
 void DirectingManager::Subscribe() {

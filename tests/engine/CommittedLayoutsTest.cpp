@@ -9,8 +9,7 @@
 #include "layout/Resources.h"
 #include "layout/SceneLoader.h"
 #include "layout/SceneManager.h"
-#include "main/showcase/ShowcaseComponents.h"
-#include "puzzle/PuzzleComponents.h"
+#include "main/GameComponents.h"
 #include "render/Screen.h"
 
 using namespace engine;
@@ -25,8 +24,7 @@ TEST(CommittedLayoutsTest, EverySceneAndTemplateLoadsWithoutWarnings) {
     Screen::SetSize(540, 960);
     Resources::SetRoot(QX_ASSETS_DIR "/resources");
     SceneManager::SetSceneFolder(QX_ASSETS_DIR "/scenes");
-    qx::RegisterShowcaseComponents();
-    qx::RegisterPuzzleComponents();
+    qx::RegisterGameComponents();
     std::vector<std::string> warnings;
     auto previous = Log::SetSink([&](LogLevel level, std::string_view m) {
         if (level != LogLevel::Info) warnings.emplace_back(m);

@@ -52,6 +52,14 @@ class ClientScriptTest(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(lines[-1]["popups"], ["Popup_exit"])
 
+    def test_the_exit_popup_quits_the_program(self):
+        done, lines = run(["--scene", "EngineShowcase"],
+                          "5 key back\n6 wait Popup_exit\n8 tap Popup_exit/Box/Btn_exit\n"
+                          "500 tap Btn_open\n")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertLess(lines[-1]["frame"], 30)
+        self.assertEqual(lines[-1]["popups"], ["Popup_exit"])
+
     def test_a_wait_that_is_never_met_fails_the_run(self):
         done, lines = run(["--scene", "EngineShowcase", "--frames", "30"], "1 wait Popup_nowhere\n")
         self.assertNotEqual(done.returncode, 0)
