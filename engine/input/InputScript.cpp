@@ -1,6 +1,7 @@
 #include "input/InputScript.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "core/GameObject.h"
@@ -84,11 +85,15 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             step.kind = Step::Kind::Text;
             const size_t at = line.find("text") + 4;
             step.argument = at < line.size() ? line.substr(at + 1) : "";
-        } else if (verb == "wait" || verb == "wait-scene") {
-            step.kind = verb == "wait" ? Step::Kind::Wait : Step::Kind::WaitScene;
+        } else if (verb == "wait" || verb == "wait-scene" || verb == "wait-file") {
+            step.kind = verb == "wait"         ? Step::Kind::Wait
+                        : verb == "wait-scene" ? Step::Kind::WaitScene
+                                               : Step::Kind::WaitFile;
             step.argument = Trim(line.substr(line.find(verb) + verb.size()));
             if (step.argument.empty())
-                return fail(verb == "wait" ? "expected an object path" : "expected a scene name");
+                return fail(verb == "wait"         ? "expected an object path"
+                            : verb == "wait-scene" ? "expected a scene name"
+                                                   : "expected a file");
         } else if (verb == "pause" || verb == "resume") {
             step.kind = verb == "pause" ? Step::Kind::Pause : Step::Kind::Resume;
         } else {
@@ -230,6 +235,12 @@ bool InputScript::Run(const Step& s) {
             return FindShown(s.argument) != nullptr;
         case Step::Kind::WaitScene:
             return SceneManager::activeSceneName() == s.argument;
+        case Step::Kind::WaitFile:
+            if (std::FILE* f = std::fopen(s.argument.c_str(), "rb")) {
+                std::fclose(f);
+                return true;
+            }
+            return false;
     }
     return true;
 }

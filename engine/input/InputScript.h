@@ -19,6 +19,8 @@ class GameObject;
 //   <frame> pause | resume
 //   <frame> wait <object path>       hold the script until the object is shown
 //   <frame> wait-scene <name>        hold the script until that scene is loaded
+//   <frame> wait-file <path>         hold the script until that file exists (a
+//                                    signal from the process driving the test)
 // '#' starts a comment. Frames count from 1 (the first frame stepped) on the
 // script's own clock, which stands still while a wait holds: later frame
 // numbers count on from the frame the wait was met. A path in tap or wait
@@ -29,7 +31,7 @@ class GameObject;
 class InputScript {
   public:
     struct Step {
-        enum class Kind { Press, Move, Release, Tap, Key, Text, Pause, Resume, Wait, WaitScene } kind;
+        enum class Kind { Press, Move, Release, Tap, Key, Text, Pause, Resume, Wait, WaitScene, WaitFile } kind;
         long long frame = 0;
         bool canvasSpace = false;
         Vec2 point{};

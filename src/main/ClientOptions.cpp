@@ -42,7 +42,7 @@ const char* ClientOptions::Usage() {
            "                    the script has run when one is given)\n"
            "  --script FILE     scripted input, one step a line (see the README)\n"
            "  --snapshot FILE   write the last frame as a PNG\n"
-           "  --scene NAME      the first scene (EngineShowcase)\n"
+           "  --scene NAME      the first scene (InitialScene: the whole game)\n"
            "  --assets DIR      the assets folder (found beside the program)\n"
            "  --level N ...     the puzzle scene's level, or a level given inline\n"
            "  --seed N          repeat the same pieces and colours\n"

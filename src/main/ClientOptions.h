@@ -16,7 +16,7 @@ struct ClientOptions {
     long long frames = -1;  // -1: until the window closes (headless: 1)
     std::string scriptFile;
     std::string snapshotFile;
-    std::string scene = "EngineShowcase";
+    std::string scene = "InitialScene";
     std::string assetsFolder;  // empty: found next to the working folder or the program
     // The puzzle scene's level: a level key, and optionally a level given inline
     // (its game type, map string and goal string) for trying levels.

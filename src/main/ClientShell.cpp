@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "audio/sdl/SdlAudioDevice.h"
 #include "core/Log.h"
@@ -18,6 +20,8 @@
 #include "main/GameComponents.h"
 #include "main/StateOut.h"
 #include "platform/Services.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/native/NativeHttpClient.h"
 #include "platform/native/NativeApp.h"
 #include "puzzle/PuzzleSession.h"
 #include "render/PngWriter.h"
@@ -70,6 +74,7 @@ void Setup(const ClientOptions& o, const std::string& assets) {
     if (!o.dataFolder.empty()) platform::Services::SetDataFolder(o.dataFolder);
     if (!o.server.empty()) GameConstant::SetApiCommon(o.server);
     RegisterGameComponents();
+    platform::Http::Install(std::make_unique<platform::NativeHttpClient>());
     quitRequested = false;
     platform::Services::Install(std::make_unique<platform::NativeApp>([] { quitRequested = true; }));
 }
@@ -102,9 +107,12 @@ int RunHeadless(const ClientOptions& o, engine::Runtime& runtime, engine::InputS
         engine::Engine::Ensure().SetBackend(&null);
     }
     if (!engine::SceneManager::LoadSceneNow(o.scene)) return 1;
-    for (long long frame = 1; frame <= o.frames; ++frame) {
+    long long frames = 0;
+    for (long long frame = 1; frame <= o.frames; ++frame, ++frames) {
         script.Feed();
         runtime.Step(kFrameSeconds);
+        // A script waiting on the server need not spin the machine meanwhile.
+        if (script.waitingOn()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (quitRequested || (o.untilScriptDone && script.done())) break;
     }
     if (const auto* wait = script.waitingOn()) {
@@ -113,7 +121,7 @@ int RunHeadless(const ClientOptions& o, engine::Runtime& runtime, engine::InputS
         return 1;
     }
     const auto& list = engine::Engine::Ensure().lastDrawList();
-    engine::Log::Info("Ran " + std::to_string(o.frames) +
+    engine::Log::Info("Ran " + std::to_string(frames) +
                       " frames: " + std::to_string(list.quads.size()) + " quads, " +
                       std::to_string(list.texts.size()) + " text runs in the last");
     if (snapshot && !snapshot->SavePng(o.snapshotFile)) return 1;

@@ -1,5 +1,6 @@
 #include "main/GameComponents.h"
 
+#include "app/AppComponents.h"
 #include "layout/ComponentRegistry.h"
 #include "main/showcase/ShowcaseComponents.h"
 #include "main/showcase/ShowcaseScreen.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Register<ShowcaseScreen>("ShowcaseScreen");
     engine::ComponentRegistry::Register<ShowcasePopup>("ShowcasePopup");
     RegisterPopupComponents();
+    RegisterAppComponents();
     RegisterPuzzleComponents();
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(

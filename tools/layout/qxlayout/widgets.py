@@ -72,8 +72,8 @@ def counter(name, kind, r, value="0", plus=False):
     """A counter of the top bar: an icon on a pill with its number
     ("Text_count"), and optionally a plus button ("Btn_plus")."""
     kids = [
-        icon("Icon", rect("left", pos=(10, 0), size=(96, 96)), kind),
-        text("Text_count", rect("stretch", offsets=[100, 0, 78 if plus else 22, 0]), value, 42,
+        icon("Icon", rect("left", pivot=(0, 0.5), pos=(-12, 0), size=(100, 100)), kind),
+        text("Text_count", rect("stretch", offsets=[92, 0, 78 if plus else 22, 0]), value, 42,
              theme.WHITE, gradient=("#FFFFFF", "#E8E4FF"), wrap=False),
     ]
     if plus:

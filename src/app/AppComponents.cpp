@@ -1,0 +1,23 @@
+#include "app/AppComponents.h"
+
+#include "app/GameDataInitializer.h"
+#include "app/GameManager.h"
+#include "app/InitialScript.h"
+#include "app/LobbyPlaceholder.h"
+#include "app/SceneHandler.h"
+#include "layout/ComponentRegistry.h"
+#include "net/ServerAPIManager.h"
+
+namespace qx {
+
+void RegisterAppComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<SceneHandler>("SceneHandler");
+    ComponentRegistry::Register<GameManager>("GameManager");
+    ComponentRegistry::Register<GameDataInitializer>("GameDataInitializer");
+    ComponentRegistry::Register<InitialScript>("InitialScript");
+    ComponentRegistry::Register<LobbyPlaceholder>("LobbyPlaceholder");
+    ComponentRegistry::Register<ServerAPIManager>("ServerAPIManager");
+}
+
+}  // namespace qx

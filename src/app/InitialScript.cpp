@@ -1,0 +1,65 @@
+#include "app/InitialScript.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Analytics.h"
+#include "app/GameDataInitializer.h"
+#include "app/SceneHandler.h"
+#include "core/GameObject.h"
+#include "data/GameConstant.h"
+#include "data/Localization.h"
+#include "data/user/UserInfoHandler.h"
+#include "input/Input.h"
+#include "platform/Services.h"
+#include "popup/SceneSearch.h"
+#include "ui/EventHandler.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+namespace qx {
+namespace {
+
+constexpr float kMinimumFill = 0.08f;
+
+}  // namespace
+
+void InitialScript::Start() {
+    Localization::SelectForDeviceLanguage(platform::Services::device().Language());
+    EventHandler::Get().onFinished_initDataChain.Subscribe(*this, [this] { OnFinished_initDataChain(); });
+    LogAnalyticsEvent("screen_view", "screen_name", "InitialScene");
+    if (engine::GameObject* fill = gameObject().Find("Progress/Fill"))
+        progressFill_ = fill->GetComponent<engine::Image>();
+    if (engine::GameObject* text = gameObject().Find("Progress/Text_progress"))
+        progressText_ = text->GetComponent<engine::Text>();
+    initializer_ = FindInScene<GameDataInitializer>();
+    if (initializer_) initializer_->InitGameData();
+}
+
+void InitialScript::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) EventHandler::Get().onQuit.Raise();
+    if (initializer_) ShowProgress(initializer_->progress());
+}
+
+void InitialScript::ShowProgress(float done) {
+    const int percent = static_cast<int>(std::lround(done * 100));
+    if (percent == shownPercent_) return;
+    shownPercent_ = percent;
+    // The fill keeps at least its rounded ends' width.
+    if (progressFill_)
+        progressFill_->rectTransform().SetAnchors({0, 0}, {std::max(done, kMinimumFill), 1});
+    if (progressText_)
+        progressText_->SetText("데이터를 불러오는 중... " + std::to_string(percent) + "%");
+}
+
+void InitialScript::OnFinished_initDataChain() {
+    if (!GameConstant::ToDoTutorial) {
+        SceneHandler::LoadScene_lobby();
+        return;
+    }
+    UserInfoHandler::AddNews("NewUser", "1");
+    SceneHandler::LoadScene_puzzle(GameConstant::TYPENUM_TUTORIAL);
+}
+
+}  // namespace qx

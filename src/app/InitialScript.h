@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "core/Component.h"
+#include "core/Object.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace qx {
+
+class GameDataInitializer;
+
+// The first scene's script: picks the display language, starts the platform
+// services and the start-up chain, shows its progress, and leaves for the
+// lobby, or for the tutorial game when the user is new to the server.
+class InitialScript : public engine::Component {
+  public:
+    std::string fbToken;
+
+    void OnFinished_initDataChain();
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    void ShowProgress(float done);
+
+    engine::Ref<GameDataInitializer> initializer_;
+    engine::Ref<engine::Image> progressFill_;
+    engine::Ref<engine::Text> progressText_;
+    int shownPercent_ = -1;
+};
+
+}  // namespace qx

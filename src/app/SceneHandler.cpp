@@ -1,0 +1,166 @@
+#include "app/SceneHandler.h"
+
+#include <memory>
+
+#include "app/Analytics.h"
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "data/GameConstant.h"
+#include "data/PlaceInfo.h"
+#include "data/PuzzleInfo.h"
+#include "data/ScheduleInfo.h"
+#include "data/TotalInfo.h"
+#include "data/user/UserInfo.h"
+#include "data/user/UserInfoHandler.h"
+#include "layout/SceneManager.h"
+#include "routine/Scheduler.h"
+#include "routine/Waits.h"
+#include "ui/EventHandler.h"
+
+namespace qx {
+namespace {
+
+constexpr const char* kCannotOpen = "화면을 열 수 없어요. 잠시 후 다시 시도해 주세요.";
+
+// The position of a place number in the schedule's place list; the last
+// match counts, 0 when there is none.
+int PlacePosition(int placeNum) {
+    int position = 0;
+    if (!ScheduleInfo::si) return position;
+    const auto& places = ScheduleInfo::si->placeList;
+    for (size_t i = 0; i < places.size(); ++i)
+        if (places[i] == placeNum) position = static_cast<int>(i);
+    return position;
+}
+
+int PuzzleType(int puzzleLevel) {
+    if (PuzzleInfoManager::pm)
+        if (auto puzzle = PuzzleInfoManager::pm->Find(puzzleLevel)) return puzzle->type;
+    return puzzleLevel == PuzzleInfoManager::CLASSIC_PUZZLE_NO ? GameConstant::TYPENUM_CLASSIC
+                                                               : GameConstant::TYPENUM_TUTORIAL;
+}
+
+}  // namespace
+
+void SceneHandler::Awake() {
+    if (sceneHandler && sceneHandler != this) {
+        engine::GameObject::Destroy(&gameObject());
+        return;
+    }
+    sceneHandler = this;
+    engine::GameObject::DontDestroyOnLoad(&gameObject());
+    cover_ = gameObject().FindChild("LoadingCover");
+    ShowCover(false);
+    engine::SceneManager::Get().sceneLoaded.Subscribe(*this, [this](const std::string&) {
+        ShowCover(false);
+        EventHandler::Get().onChange_environment.Raise();
+    });
+}
+
+void SceneHandler::OnDestroy() {
+    if (sceneHandler == this) sceneHandler = nullptr;
+}
+
+void SceneHandler::ResetForTest() {
+    sceneHandler = nullptr;
+    currScene = SceneList::Init;
+    tutorialRunning = nullptr;
+    finishTutorial = nullptr;
+}
+
+void SceneHandler::ShowCover(bool shown) {
+    if (cover_) cover_->SetActive(shown);
+}
+
+void SceneHandler::LoadScene(const std::string& sceneName, std::function<void()> callback) {
+    if (sceneHandler) {
+        engine::StartRoutine(sceneHandler, sceneHandler->LoadScene_async(sceneName, std::move(callback)));
+        return;
+    }
+    // Without the persistent handler (a scene started on its own): a plain load.
+    if (callback) {
+        auto pending = std::make_shared<bool>(true);
+        EventHandler::Get().onChange_environment.Subscribe([pending, callback] {
+            if (*pending) *pending = false, callback();
+        });
+    }
+    engine::SceneManager::LoadSceneAsync(sceneName);
+    EventHandler::Get().onStarted_sceneLoad.Raise();
+    LogAnalyticsEvent("screen_view", "screen_name", sceneName);
+}
+
+engine::Routine SceneHandler::LoadScene_async(std::string sceneName, std::function<void()> callback) {
+    auto pending = std::make_shared<bool>(callback != nullptr);
+    if (callback)
+        EventHandler::Get().onChange_environment.Subscribe(*this, [pending, callback] {
+            if (*pending) *pending = false, callback();
+        });
+    auto op = engine::SceneManager::LoadSceneAsync(sceneName);
+    EventHandler::Get().onStarted_sceneLoad.Raise();
+    LogAnalyticsEvent("screen_view", "screen_name", sceneName);
+    ShowCover(true);
+    co_await engine::WaitUntil([op] { return op->isDone; });
+    if (op->failed) {
+        *pending = false;
+        ShowCover(false);
+        EventHandler::Get().onSet_simpleTextPop.Raise(nullptr, kCannotOpen);
+    }
+}
+
+void SceneHandler::Load(SceneList scene) {
+    currScene = scene;
+    LoadScene(SceneName(scene));
+}
+
+void SceneHandler::LoadScene_lobby() { Load(SceneList::Lobby); }
+void SceneHandler::LoadScene_rank() { Load(SceneList::Rank); }
+void SceneHandler::LoadScene_store() { Load(SceneList::Store); }
+void SceneHandler::LoadScene_PlaceList() { Load(SceneList::PlaceList); }
+void SceneHandler::LoadScene_puzzle_rank() { LoadScene_puzzle(PuzzleInfoManager::CLASSIC_PUZZLE_NO); }
+
+void SceneHandler::LoadScene_place(int placeNum) {
+    const int position = PlacePosition(placeNum);
+    UserInfoHandler::UpdateCurrPlaceNum(position + 1);
+    Load(SceneList::Home);
+    LogAnalyticsEvent("screen_view", "detail_num", position);
+}
+
+void SceneHandler::LoadScene_currPlace() {
+    LoadScene_place(UserInfo::userInfo ? UserInfo::userInfo->currPlaceNum : 0);
+}
+
+void SceneHandler::LoadScene_puzzle(int puzzleLevel) {
+    UserInfoHandler::UpdateCurrPuzzleLevel(puzzleLevel);
+    UserInfoHandler::UpdatePuzzleModeClickButton(PuzzleType(puzzleLevel));
+    Load(SceneList::Puzzle);
+    LogAnalyticsEvent("screen_view", "detail_num",
+                      UserInfo::userInfo ? UserInfo::userInfo->currPuzzleLevel : puzzleLevel);
+}
+
+void SceneHandler::LoadScene_puzzle_place() {
+    auto place = TotalInfo::GetCurrPlaceInfo();
+    if (!place || !UserInfo::userInfo) return;
+    const int index = UserInfo::userInfo->placePuzzleLevel - 1;
+    if (index < 0 || index >= static_cast<int>(place->puzzles.size())) return;
+    const int number = place->puzzles[static_cast<size_t>(index)];
+    if (PuzzleInfoManager::pm && PuzzleInfoManager::pm->Find(number)) LoadScene_puzzle(number);
+}
+
+void SceneHandler::LoadScene_backFromPuzzle(int type) {
+    if (type != GameConstant::TYPENUM_CLASSIC) {
+        auto place = TotalInfo::GetCurrPlaceInfo();
+        if (place && place->type == GameConstant::TYPE_PLACE_QX)
+            LoadScene_currPlace();
+        else
+            LoadScene_lobby();
+        return;
+    }
+    if (tutorialRunning && tutorialRunning()) {
+        if (finishTutorial) finishTutorial();
+        LoadScene_lobby();
+        return;
+    }
+    LoadScene_rank();
+}
+
+}  // namespace qx

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""The whole start-up of the game against the real qx-server: qx-client runs
+headless from "InitialScene" with a fresh data folder, driven by a script,
+and its --state-out lines are read back.
+
+    startup_test.py QX_CLIENT QX_SERVER ASSETS CONTENT
+"""
+
+import json
+import os
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+CLIENT, SERVER, ASSETS, CONTENT = sys.argv[1:5]
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Server:
+    def __init__(self, folder, port):
+        self.folder, self.port, self.process = folder, port, None
+
+    def start(self):
+        self.process = subprocess.Popen(
+            [SERVER, "--host", "127.0.0.1", "--port", str(self.port), "--db",
+             os.path.join(self.folder, "server.db"), "--content", CONTENT],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        line = self.process.stdout.readline()  # "qx-server listening on ..."
+        if "listening" not in line:
+            raise RuntimeError("qx-server did not start: " + line)
+
+    def stop(self):
+        if self.process:
+            self.process.terminate()
+            self.process.wait(timeout=20)
+            self.process = None
+
+    def url(self):
+        return "http://127.0.0.1:%d/" % self.port
+
+
+def read_state(path):
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        return [json.loads(line) for line in f if line.strip()]
+
+
+class StartupTest(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.server = Server(self.tmp.name, free_port())
+        self.data = os.path.join(self.tmp.name, "device")
+
+    def tearDown(self):
+        self.server.stop()
+        self.tmp.cleanup()
+
+    def client(self, script, name):
+        folder = self.tmp.name
+        script_file = os.path.join(folder, name + ".txt")
+        with open(script_file, "w", encoding="utf-8") as f:
+            f.write(script)
+        state = os.path.join(folder, name + ".jsonl")
+        process = subprocess.Popen(
+            [CLIENT, "--headless", "--assets", ASSETS, "--server", self.server.url(), "--data",
+             self.data, "--scene", "InitialScene", "--script", script_file, "--state-out", state],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        return process, state
+
+    def run_client(self, script, name):
+        process, state = self.client(script, name)
+        out, _ = process.communicate(timeout=300)
+        self.assertEqual(process.returncode, 0, out)
+        return read_state(state)
+
+    def test_a_new_device_plays_the_tutorial_then_lands_in_the_lobby(self):
+        self.server.start()
+        first = self.run_client("1 wait-scene 03_PuzzleScene\n", "first")
+        scenes = [l["name"] for l in first if l["event"] == "scene"]
+        self.assertEqual(scenes, ["InitialScene", "03_PuzzleScene"])
+        self.assertEqual(first[-1]["user"]["currPuzzleLevel"], -1)
+        self.assertTrue(any(l["event"] == "save" for l in first))
+
+        second = self.run_client("1 wait-scene 01_LobbyScene\n", "second")
+        self.assertEqual(second[-1]["scene"], "01_LobbyScene")
+        self.assertEqual(second[-1]["user"]["hearts"], first[-1]["user"]["hearts"])
+
+    def test_without_the_server_the_chain_waits_at_retry_until_it_is_back(self):
+        go = os.path.join(self.tmp.name, "server-is-up")
+        process, state = self.client(
+            "1 wait Popup_error/Box/Btn_retry\n2 wait-file %s\n3 tap Btn_retry\n"
+            "4 wait-scene 03_PuzzleScene\n" % go, "offline")
+        deadline = time.time() + 120
+        while time.time() < deadline:
+            lines = read_state(state)
+            if any(l["event"] == "popup" and l["name"] == "Popup_error" and l["open"] for l in lines):
+                break
+            time.sleep(0.05)
+        else:
+            process.kill()
+            self.fail("no error popup without the server")
+        self.server.start()
+        open(go, "w").close()
+        out, _ = process.communicate(timeout=300)
+        self.assertEqual(process.returncode, 0, out)
+        lines = read_state(state)
+        self.assertEqual(lines[-1]["scene"], "03_PuzzleScene")
+        self.assertNotIn("Popup_error", lines[-1]["popups"])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
