@@ -316,3 +316,59 @@ test('a browser without WebAssembly gets a clear message', async () => {
     assert.ok(await page.isVisible('#loading-message'));
     await context.close();
 });
+
+// A phone on a mobile link (9 Mbit/s, 60 ms each way): what is transferred before
+// the first frame, on a first visit and on a repeat visit, and how long it takes.
+// Times are reported, not checked; the bytes are held to the budget.
+const FIRST_LOAD_BUDGET = 1.5e6;
+const REPEAT_VISIT_BUDGET = 20e3;
+
+const PHONE_LINK = {offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8};
+
+async function visit(context) {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', PHONE_LINK);
+    const urls = new Map(), bytes = new Map(), encodings = new Map();
+    const sent = (e) => urls.set(e.requestId, e.request.url);
+    const answered = (e) => {
+        const name = Object.keys(e.response.headers).find((h) => h.toLowerCase() === 'content-encoding');
+        encodings.set(e.requestId, name ? e.response.headers[name] : '');
+    };
+    const finished = (e) => bytes.set(e.requestId, e.encodedDataLength);
+    cdp.on('Network.requestWillBeSent', sent);
+    cdp.on('Network.responseReceived', answered);
+    cdp.on('Network.loadingFinished', finished);
+    await page.goto(serverUrl);
+    await page.waitForFunction(() => window.qxBackgroundLoaded === true, null, {timeout: 60000});
+    const {firstFrameMs, background} = await page.evaluate(() => ({
+        firstFrameMs: window.qxFirstFrameAt,
+        background: [window.qxSite.files['assets-more.pack']].concat(
+            window.qxSite.fonts.filter((f) => !f.first).map((f) => f.url)),
+    }));
+    await cdp.detach();
+    let total = 0;
+    const wire = {};
+    for (const [id, url] of urls) {
+        const name = new URL(url).pathname.slice(1) || 'index.html';
+        if (background.includes(name) || !bytes.has(id)) continue;
+        total += bytes.get(id);
+        wire[name] = encodings.get(id);
+    }
+    await page.close();
+    return {total, firstFrameMs, wire};
+}
+
+test('first load on a phone link: bytes before the first frame, first and repeat visit', async (t) => {
+    const context = await browser.newContext({...PHONES.tall, locale: 'ko-KR'});
+    const cold = await visit(context);
+    const warm = await visit(context);  // the same browser profile: its cache is warm
+    t.diagnostic(`first visit: ${cold.total} bytes before the first frame, drawn after ${Math.round(cold.firstFrameMs)} ms`);
+    t.diagnostic(`repeat visit: ${warm.total} bytes before the first frame, drawn after ${Math.round(warm.firstFrameMs)} ms`);
+    const wasm = Object.keys(cold.wire).find((n) => n.endsWith('.wasm'));
+    assert.equal(cold.wire[wasm], 'br', 'the program comes brotli-compressed');
+    assert.ok(cold.total < FIRST_LOAD_BUDGET, `${cold.total} bytes before the first frame`);
+    assert.ok(warm.total < REPEAT_VISIT_BUDGET, `${warm.total} bytes on a repeat visit`);
+    await context.close();
+});
