@@ -5,3 +5,17 @@ if(EMSCRIPTEN)
   add_compile_options(-fexceptions)
   add_link_options(-fexceptions)
 endif()
+
+# Finishes the site folder after the program is linked (web/make-site.py): the
+# asset packs, content-hashed names written into index.html, and the brotli and
+# gzip copies the server sends by Accept-Encoding.
+function(qx_web_site program site inputs)
+  set(web ${PROJECT_SOURCE_DIR}/web)
+  add_custom_command(OUTPUT ${site}/index.html
+    COMMAND /usr/bin/python3 ${web}/make-site.py ${site} ${PROJECT_SOURCE_DIR}/assets
+            ${web}/first-load.txt ${web}
+    DEPENDS ${program} ${web}/make-site.py ${web}/first-load.txt ${web}/index.html
+            ${web}/loader.js ${inputs}
+    COMMENT "Packing and compressing the web site")
+  add_custom_target(qx_web_site ALL DEPENDS ${site}/index.html)
+endfunction()

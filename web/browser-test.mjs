@@ -99,6 +99,7 @@ async function waitAllSaved(page) {
 }
 
 const SHOWCASE = '?scene=EngineShowcase';
+const RANKING = '?scene=03_PuzzleScene';
 const COUNTER = 'Canvas/Widgets/Btn_count';
 const COUNT_TEXT = 'Canvas/Widgets/Btn_count/Text_count';
 const SLIDER = 'Canvas/Widgets/Slider_volume';
@@ -161,7 +162,7 @@ async function dropFirstPiece(page, drag) {
 
 test('the ranking game: a piece dragged with the mouse onto the board scores', async () => {
     const context = await browser.newContext({...PHONES.fhd, locale: 'ko-KR'});
-    const {page, errors} = await openGame(context);
+    const {page, errors} = await openGame(context, RANKING);
     assert.equal((await state(page)).scene, '03_PuzzleScene');
     const after = await dropFirstPiece(page, mouseDrag);
     assert.equal(after.slots[0].length, 0, 'the dropped piece left its slot');
@@ -173,12 +174,33 @@ test('the ranking game: a piece dragged with the mouse onto the board scores', a
 
 test('the ranking game on a touch screen: a touch drag drops a piece', async () => {
     const context = await browser.newContext({...PHONES.tall, locale: 'ko-KR'});
-    const {page, errors} = await openGame(context);
+    const {page, errors} = await openGame(context, RANKING);
     const s = await state(page);
     assert.deepEqual([s.scene, s.width, s.height], ['03_PuzzleScene', 1170, 2532]);
     await dropFirstPiece(page, touchDrag);
     await waitFrames(page, 30);  // the drop's effects settle before the picture
     await page.screenshot({path: path.join(shots, 'puzzle-1170x2532.png')});
+    assert.deepEqual(errors, []);
+    await context.close();
+});
+
+// The whole game from its first scene against the real server: a new device
+// goes through the start-up chain into the tutorial game; the same browser,
+// reloaded, lands in the lobby.
+test('start-up: a new player reaches the tutorial game, a returning one the lobby', async () => {
+    const context = await browser.newContext({...PHONES.fhd, locale: 'ko-KR'});
+    const {page, errors} = await openGame(context);
+    const sceneIs = (name) => page.waitForFunction((n) => window.qxTest.state().scene === n, name,
+                                                   {timeout: 60000});
+    await sceneIs('03_PuzzleScene');
+    assert.equal((await state(page)).state.user.currPuzzleLevel, -1, 'the tutorial game');
+    await waitAllSaved(page);
+    await page.reload();
+    await waitRunning(page);
+    await sceneIs('01_LobbyScene');
+    await waitFrames(page, 20);
+    await page.screenshot({path: path.join(shots, 'lobby-1080x1920.png')});
+    assert.deepEqual((await state(page)).state.popups, []);
     assert.deepEqual(errors, []);
     await context.close();
 });
@@ -285,7 +307,7 @@ test('platform services answer as the browser gives them', async () => {
 
 test('the page: hiding pauses, showing resumes, the back gesture is the back key', async () => {
     const context = await browser.newContext({...PHONES.tall, locale: 'ko-KR'});
-    const {page} = await openGame(context);
+    const {page} = await openGame(context, RANKING);
     const address = page.url();
     const setHidden = (hidden) => page.evaluate((h) => {
         Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
@@ -353,5 +375,61 @@ test('the canvas backend shades textured quads with their gradient and adds glow
     near(probe.middle, [128, 0, 128], 'the middle row');
     near(probe.bottom, [2, 0, 253], 'the bottom row');
     near(probe.glow, [128, 128, 0], 'the additive quad over red');
+    await context.close();
+});
+
+// A phone on a mobile link (9 Mbit/s, 60 ms each way): what is transferred before
+// the first frame, on a first visit and on a repeat visit, and how long it takes.
+// Times are reported, not checked; the bytes are held to the budget.
+const FIRST_LOAD_BUDGET = 1.5e6;
+const REPEAT_VISIT_BUDGET = 20e3;
+
+const PHONE_LINK = {offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8};
+
+async function visit(context) {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', PHONE_LINK);
+    const urls = new Map(), bytes = new Map(), encodings = new Map();
+    const sent = (e) => urls.set(e.requestId, e.request.url);
+    const answered = (e) => {
+        const name = Object.keys(e.response.headers).find((h) => h.toLowerCase() === 'content-encoding');
+        encodings.set(e.requestId, name ? e.response.headers[name] : '');
+    };
+    const finished = (e) => bytes.set(e.requestId, e.encodedDataLength);
+    cdp.on('Network.requestWillBeSent', sent);
+    cdp.on('Network.responseReceived', answered);
+    cdp.on('Network.loadingFinished', finished);
+    await page.goto(serverUrl);
+    await page.waitForFunction(() => window.qxBackgroundLoaded === true, null, {timeout: 60000});
+    const {firstFrameMs, background} = await page.evaluate(() => ({
+        firstFrameMs: window.qxFirstFrameAt,
+        background: [window.qxSite.files['assets-more.pack']].concat(
+            window.qxSite.fonts.filter((f) => !f.first).map((f) => f.url)),
+    }));
+    await cdp.detach();
+    let total = 0;
+    const wire = {};
+    for (const [id, url] of urls) {
+        const name = new URL(url).pathname.slice(1) || 'index.html';
+        if (background.includes(name) || !bytes.has(id)) continue;
+        total += bytes.get(id);
+        wire[name] = encodings.get(id);
+    }
+    await page.close();
+    return {total, firstFrameMs, wire};
+}
+
+test('first load on a phone link: bytes before the first frame, first and repeat visit', async (t) => {
+    const context = await browser.newContext({...PHONES.tall, locale: 'ko-KR'});
+    const cold = await visit(context);
+    const warm = await visit(context);  // the same browser profile: its cache is warm
+    t.diagnostic(`first visit: ${cold.total} bytes before the first frame, drawn after ${Math.round(cold.firstFrameMs)} ms`);
+    t.diagnostic(`repeat visit: ${warm.total} bytes before the first frame, drawn after ${Math.round(warm.firstFrameMs)} ms`);
+    const wasm = Object.keys(cold.wire).find((n) => n.endsWith('.wasm'));
+    assert.equal(cold.wire[wasm], 'br', 'the program comes brotli-compressed');
+    assert.ok(cold.total < FIRST_LOAD_BUDGET, `${cold.total} bytes before the first frame`);
+    assert.ok(warm.total < REPEAT_VISIT_BUDGET, `${warm.total} bytes on a repeat visit`);
     await context.close();
 });

@@ -1,7 +1,9 @@
-// Starts the web client: checks for WebAssembly, loads the fonts (so that the
-// first frame already draws Korean text in our face), downloads the program
-// and its data with a progress bar, sizes the canvas to the device's pixels
-// and hands the page to the program (qx-client.js).
+// Starts the web client: checks for WebAssembly, downloads what the first scene
+// needs (the program, the first asset pack and its fonts) with a progress bar,
+// sizes the canvas to the device's pixels and hands the page to the program
+// (qx-client.js). After the first frame the other assets and fonts follow in
+// the background. The file names (content-hashed) come from window.qxSite,
+// which the build writes into index.html.
 (function () {
     'use strict';
     const loading = document.getElementById('loading');
@@ -9,6 +11,7 @@
     const fill = document.getElementById('loading-fill');
     const canvas = document.getElementById('canvas');
     const params = new URLSearchParams(window.location.search);
+    const site = window.qxSite;
 
     function fail(text) {
         loading.classList.remove('hidden');
@@ -23,7 +26,8 @@
         return;
     }
 
-    // Progress over every download, weighted by bytes once their sizes are known.
+    // Progress over the first downloads, weighted by bytes once their sizes are
+    // known (a compressed answer has no usable length; it counts when done).
     const parts = {};
     function progress(name, loaded, total) {
         parts[name] = {loaded: loaded, total: Math.max(total, loaded)};
@@ -35,10 +39,11 @@
     async function download(url, name) {
         const response = await fetch(url);
         if (!response.ok) throw new Error(url + ': ' + response.status);
-        const total = Number(response.headers.get('Content-Length')) || 0;
-        if (!response.body || !response.body.getReader) {
+        const encoded = response.headers.get('Content-Encoding');
+        const total = encoded ? 0 : Number(response.headers.get('Content-Length')) || 0;
+        if (!name || !response.body || !response.body.getReader) {
             const buffer = await response.arrayBuffer();
-            progress(name, buffer.byteLength, buffer.byteLength);
+            if (name) progress(name, buffer.byteLength, buffer.byteLength);
             return buffer;
         }
         const reader = response.body.getReader();
@@ -58,6 +63,31 @@
         return bytes.buffer;
     }
 
+    // An asset pack (web/make-site.py): index length, index, then the files.
+    // Identical files come once; their other names are links.
+    function unpack(buffer) {
+        const length = new DataView(buffer).getUint32(0, true);
+        const index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, length)));
+        const data = 4 + length;
+        for (const [path, offset, size] of index.files) {
+            FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+            FS.writeFile(path, new Uint8Array(buffer, data + offset, size));
+        }
+        for (const [path, target] of index.links) {
+            FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+            FS.symlink(target, path);
+        }
+    }
+
+    async function loadFace(face, name) {
+        const bytes = await download(face.url, name);
+        const loaded = new FontFace(face.family, bytes);
+        // Added first, so that the page's face set reports the load (the canvas
+        // then measures again).
+        document.fonts.add(loaded);
+        await loaded.load();
+    }
+
     // CSS pixels times the device pixel ratio: text and edges stay crisp.
     function fitCanvas() {
         const vw = window.innerWidth, vh = window.innerHeight;
@@ -72,30 +102,37 @@
     window.addEventListener('resize', fitCanvas);
     fitCanvas();
 
-    async function loadFonts() {
-        const list = JSON.parse(new TextDecoder().decode(await download('fonts/fonts.json', 'fonts.json')));
-        const faces = await Promise.all(list.fonts.map(async function (f) {
-            const bytes = await download('fonts/' + f.file, f.file);
-            const face = new FontFace(f.family, bytes);
-            await face.load();
-            document.fonts.add(face);
-            return {file: f.file, bytes: new Uint8Array(bytes)};
-        }));
-        return faces;
-    }
-
-    // The first scene and level from the address; the ranking game by default.
+    // The first scene and level from the address; the whole game by default.
     function programArguments() {
         const args = [];
         const scene = params.get('scene');
-        args.push('--scene', scene && /^[A-Za-z0-9_]+$/.test(scene) ? scene : '03_PuzzleScene');
+        args.push('--scene', scene && /^[A-Za-z0-9_]+$/.test(scene) ? scene : 'InitialScene');
         const level = params.get('level');
         if (level && /^-?[0-9]{1,9}$/.test(level)) args.push('--level', level);
         return args;
     }
 
+    // After the first frame: the rest of the assets and the other faces. Text
+    // drawn meanwhile in a face still on its way uses the browser's fallback.
+    async function loadBackground() {
+        const more = download(site.files['assets-more.pack']).then(unpack);
+        const faces = site.fonts.filter((f) => !f.first).map((f) => loadFace(f));
+        await Promise.all([more].concat(faces));
+        window.qxBackgroundLoaded = true;
+    }
+
+    function firstFrameDrawn() {
+        performance.mark('qx-first-frame');
+        window.qxFirstFrameAt = performance.now();
+        loadBackground().catch(function (e) { console.warn('background load: ' + e.message); });
+    }
+
     async function start() {
-        const [faces, wasm] = await Promise.all([loadFonts(), download('qx-client.wasm', 'wasm')]);
+        const first = site.fonts.filter((f) => f.first).map((f) => loadFace(f, f.file));
+        const [wasm, pack] = await Promise.all([
+            download(site.files['qx-client.wasm'], 'wasm'),
+            download(site.files['assets-first.pack'], 'assets'),
+        ].concat(first));
         // A page that embeds the game may name the game server before this
         // script runs; the address bar cannot, so a link cannot send a
         // player's requests (and user id) elsewhere.
@@ -106,15 +143,15 @@
             canvas: canvas,
             wasmBinary: wasm,
             preRun: [function () {
-                // The program finds the same faces as files under /fonts.
+                unpack(pack);
+                // The program looks its faces up as files under /fonts; the page
+                // draws with the loaded faces, so the files need no bytes.
                 FS.mkdir('/fonts');
-                for (const f of faces) FS.writeFile('/fonts/' + f.file, f.bytes);
+                for (const f of site.fonts) FS.writeFile('/fonts/' + f.file, new Uint8Array(0));
             }],
+            // main() has set the main loop: the next animation frame draws first.
+            postRun: [function () { requestAnimationFrame(firstFrameDrawn); }],
             monitorRunDependencies: function () {},
-            setStatus: function (text) {
-                const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-                if (m) progress('data', Number(m[1]), Number(m[2]));
-            },
             onRuntimeInitialized: function () {
                 loading.classList.add('hidden');
                 canvas.focus();
@@ -124,7 +161,7 @@
             printErr: function (text) { console.warn(text); },
         };
         const script = document.createElement('script');
-        script.src = 'qx-client.js';
+        script.src = site.files['qx-client.js'];
         script.onerror = function () { fail('게임 파일을 받지 못했습니다. 연결을 확인한 후 새로 고쳐 주세요.'); };
         document.body.appendChild(script);
     }

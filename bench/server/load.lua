@@ -6,8 +6,11 @@
 -- counter kept in request() would skip the first user.
 local threads = {}
 local answered, quota, phase = 0, 0, "users"
+-- Scores are drawn from a range wide enough that a million players mostly differ.
+local kMaxScore = 20000000
 
 function setup(thread)
+    thread:set("loader", #threads)
     thread:set("prefix", "bench" .. #threads)
     table.insert(threads, thread)
 end
@@ -15,7 +18,8 @@ end
 function init(args)
     phase = args[1]
     quota = tonumber(args[2])
-    math.randomseed(os.time() + #prefix)
+    -- Each loader its own seed: seeded alike, every loader would draw the same scores.
+    math.randomseed(os.time() * 1000 + loader * 7919)
 end
 
 function response()
@@ -35,5 +39,5 @@ function request()
             '{"qxUserId":"' .. id .. '","qxNickName":"벤치' .. counter .. '"}')
     end
     return wrk.format("POST", "/v1/qx/save-high-score", {["Content-Type"] = "application/json"},
-        '{"qxUserId":"' .. id .. '","qxLastScore":' .. math.random(1, 200000) .. '}')
+        '{"qxUserId":"' .. id .. '","qxLastScore":' .. math.random(1, kMaxScore) .. '}')
 end

@@ -4,6 +4,8 @@
 # longest duration, and a load phase ends as soon as its last requests were answered.
 # The server's log is kept in build/release/bench-server.log.
 # Usage: bench/server/run.sh [USERS] [SECONDS_PER_MEASUREMENT]
+# With QX_BENCH_DB=FILE the database is kept in FILE, and a later run with the same FILE
+# skips the loading, so that two builds are measured on the same data.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -22,12 +24,13 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+db=${QX_BENCH_DB:-$work/bench.db}
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j8 --target qx-server >/dev/null
+cmake --build --preset release -j4 --target qx-server >/dev/null
 
 # Port 0: the server picks a free port and says which.
-build/release/server/qx-server --port 0 --db "$work/bench.db" --content content \
+build/release/server/qx-server --port 0 --db "$db" --content content \
     > "$work/server.log" 2>&1 &
 server=$!
 url=
@@ -38,7 +41,7 @@ for _ in $(seq 100); do
 done
 [ -n "$url" ] || { echo "the server did not start"; cat "$work/server.log"; exit 1; }
 
-wal_size() { du -h "$work/bench.db-wal" 2>/dev/null | cut -f1 || echo 0; }
+wal_size() { du -h "$db-wal" 2>/dev/null | cut -f1 || echo 0; }
 
 # The last user of every loader answers once its loader is through (each loader's one
 # connection sends in order).
@@ -69,11 +72,15 @@ load_phase() {
     grep -E 'Non-2xx|Socket errors' "$work/load.out" || true
 }
 
-echo "== loading $users users (new user, then a score each), $loaders connections =="
-load_phase users
-load_phase scores
-echo "database: $(du -h "$work/bench.db" | cut -f1), WAL $(wal_size)"
-echo "ranked players: $(sqlite3 "$work/bench.db" 'SELECT count(*) FROM rank_scores')"
+if loaded scores; then
+    echo "== $db holds the users and their scores already =="
+else
+    echo "== loading $users users (new user, then a score each), $loaders connections =="
+    load_phase users
+    load_phase scores
+fi
+echo "database: $(du -h "$db" | cut -f1), WAL $(wal_size)"
+echo "ranked players: $(sqlite3 "$db" 'SELECT count(*), count(DISTINCT score) FROM rank_scores' | tr '|' ' ') (players, distinct scores)"
 
 measure() {
     echo "== $1: ${seconds}s, 4 threads, 64 connections =="

@@ -6,6 +6,7 @@
 
 #include "game/InputError.h"
 #include "http/Envelope.h"
+#include "http/StaticSite.h"
 #include "store/Database.h"
 
 namespace qxs::http {
@@ -115,7 +116,7 @@ void ApiServer::GetRaw(const std::string& path, RawHandler handler) {
 }
 
 bool ApiServer::ServeFolder(const std::string& folder) {
-    return server_.set_mount_point("/", folder);
+    return StaticSite::Mount(server_, folder);
 }
 
 int ApiServer::Bind(const std::string& host, int port) {

@@ -1,31 +1,22 @@
 // The weekly ranking of the classic mode.
+#include "http/Envelope.h"
 #include "http/Input.h"
+#include "http/RankAnswer.h"
 #include "http/Routes.h"
 
 namespace qxs::http {
 namespace {
 
-constexpr int kTopEntries = 100;
 constexpr int64_t kMaxScore = 2147483647;
 
 }  // namespace
 
 void AddRankRoutes(ApiServer& api, Services& s) {
-    api.Get("/v1/qx/rank-info", [&s](const httplib::Request& req) {
+    // Lives as long as the routes: the server's whole run.
+    auto answer = std::make_shared<RankAnswer>(s);
+    api.GetRaw("/v1/qx/rank-info", [&s, answer](const httplib::Request& req) {
         const std::string userId = s.RequireUser(UserIdParam(req, "userId"));
-        const int64_t period = s.CurrentRankPeriod().id;
-        json top = json::array();
-        json mine;
-        for (const auto& entry : s.storage.TopScores(period, kTopEntries)) {
-            const bool own = entry.userId == userId;
-            // Other players' ids never leave the server: the id is the protocol's credential.
-            json wire = s.ProfileWire(entry.rank, own ? userId : s.pseudonym.For(entry.userId),
-                                      entry.nickname, entry.score, entry.equippedItems);
-            if (own) mine = wire;
-            top.push_back(std::move(wire));
-        }
-        if (mine.is_null()) mine = s.OwnProfile(userId, period);
-        return json{{"topScore", top}, {"myRanking", mine}};
+        return ApiServer::Raw{kJsonType, answer->EnvelopeFor(userId, s.CurrentRankPeriod().id)};
     });
 
     api.Post("/v1/qx/save-high-score", [&s](const httplib::Request& req) {

@@ -28,6 +28,8 @@ CREATE TABLE IF NOT EXISTS inventory(
     got_at INTEGER NOT NULL,
     equipped INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY(user_id, item_no));
+-- The equipped items of the players on a ranking list.
+CREATE INDEX IF NOT EXISTS inventory_equipped ON inventory(user_id, item_no) WHERE equipped = 1;
 
 CREATE TABLE IF NOT EXISTS mail(
     mail_no INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -93,6 +93,7 @@ bool SqliteStorage::UpdateUser(const std::string& userId, const json& members, i
     auto update = conn->Query("UPDATE users SET record = ?2, updated_at = ?3 WHERE user_id = ?1");
     update.Bind(1, userId).Bind(2, record.dump()).Bind(3, now).Run();
     tx.Commit();
+    AfterChangeOf(userId);
     return true;
 }
 
@@ -164,6 +165,7 @@ Storage::DailyClaim SqliteStorage::ClaimDailyReward(const std::string& userId, i
         "WHERE user_id = ?1");
     update.Bind(1, userId).Bind(2, *day).Bind(3, today).Bind(4, record.dump()).Bind(5, now).Run();
     tx.Commit();
+    AfterChangeOf(userId);
     claim.granted = true;
     claim.day = *day;
     claim.coins = coins;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -47,6 +48,7 @@ class SqliteStorage : public Storage {
                       int64_t now) override;
     std::vector<RankEntry> TopScores(int64_t periodId, int limit) override;
     std::optional<RankEntry> OwnEntry(int64_t periodId, const std::string& userId) override;
+    uint64_t ListedRanksVersion() const override;
 
     std::vector<MailRow> Mail(const std::string& userId) override;
     void SendMail(const std::string& userId, const NewMail& mail, int64_t now) override;
@@ -93,11 +95,15 @@ class SqliteStorage : public Storage {
     void FillBoard(Connection& conn, int64_t periodId);
     void FollowOpenPeriod(Connection& conn, int64_t periodId);
     std::vector<BoardRow> TopRowsFromDatabase(Connection& conn, int64_t periodId, int limit);
+    // After a committed change of the user's score, record or items: moves the listed
+    // ranks' version on when the user is (now) among them, or when the board cannot say.
+    void AfterChangeOf(const std::string& userId);
 
     std::string path_;
     ConnectionPool pool_;
     std::unique_ptr<RankBoard> board_;
     std::unique_ptr<WalCheckpointer> checkpointer_;
+    std::atomic<uint64_t> listedRanksVersion_{0};
 };
 
 }  // namespace qxs::store

@@ -60,6 +60,7 @@ bool SqliteStorage::EquipItem(const std::string& userId, int itemNo) {
         "UPDATE inventory SET equipped = (item_no = ?2) WHERE user_id = ?1 AND item_type = ?3");
     equip.Bind(1, userId).Bind(2, itemNo).Bind(3, type).Run();
     tx.Commit();
+    AfterChangeOf(userId);
     return true;
 }
 

@@ -54,6 +54,7 @@ void SqliteStorage::FillBoard(Connection& conn, int64_t periodId) {
     q.Bind(1, periodId);
     while (q.Step()) rows.push_back(BoardRow{q.Text(0), q.Int(1), q.Int(2)});
     board_->Reset(periodId, rows);
+    ++listedRanksVersion_;
 }
 
 // Periods only grow, so a request that found the open period just before another closed it
@@ -120,6 +121,7 @@ int64_t SqliteStorage::SaveScore(int64_t periodId, const std::string& userId, in
     tx.Commit();
     // Told only what the database acknowledged, and before the next writer may commit.
     board_->Offer(periodId, userId, result, reachedAt);
+    AfterChangeOf(userId);
     return result;
 }
 
@@ -148,6 +150,15 @@ std::vector<RankEntry> SqliteStorage::TopScores(int64_t periodId, int limit) {
         entries[i].score = (*rows)[i].score;
     }
     return entries;
+}
+
+uint64_t SqliteStorage::ListedRanksVersion() const {
+    return listedRanksVersion_.load();
+}
+
+void SqliteStorage::AfterChangeOf(const std::string& userId) {
+    const auto place = board_->Place(board_->period(), userId);
+    if (!place || (place->rank > 0 && place->rank <= kListedRanks)) ++listedRanksVersion_;
 }
 
 std::vector<BoardRow> SqliteStorage::TopRowsFromDatabase(Connection& conn, int64_t periodId,

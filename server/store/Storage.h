@@ -133,6 +133,11 @@ class Storage {
                               int64_t now) = 0;
     virtual std::vector<RankEntry> TopScores(int64_t periodId, int limit) = 0;
     virtual std::optional<RankEntry> OwnEntry(int64_t periodId, const std::string& userId) = 0;
+    // Changes whenever the open week's first `kListedRanks` entries may have changed: a score
+    // entered them, a listed player's record or items changed, or the week turned. A top
+    // list read after reading this value is current for as long as the value stays.
+    static constexpr int kListedRanks = 100;
+    virtual uint64_t ListedRanksVersion() const = 0;
 
     // Mail. Expired mail stays listed so the client can delete it.
     virtual std::vector<MailRow> Mail(const std::string& userId) = 0;

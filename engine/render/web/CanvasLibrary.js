@@ -188,8 +188,12 @@ mergeInto(LibraryManager.library, {
         },
     },
 
+    // Faces may arrive after the first frame: line metrics measured with the
+    // fallback face are forgotten once a face has loaded.
     $QxCanvas__postset: 'QxCanvas.images = new Map(); QxCanvas.tinted = new Map(); ' +
-                        'QxCanvas.fonts = new Map(); QxCanvas.metrics = new Map();',
+                        'QxCanvas.fonts = new Map(); QxCanvas.metrics = new Map(); ' +
+                        'if (typeof document === "object" && document.fonts) ' +
+                        'document.fonts.addEventListener("loadingdone", function () { QxCanvas.metrics.clear(); });',
 
     qx_canvas_attach__deps: ['$QxCanvas'],
     qx_canvas_attach: function (selector) {
