@@ -327,6 +327,16 @@ test('the page: hiding pauses, showing resumes, the back gesture is the back key
     await context.close();
 });
 
+test('a scene the game cannot open gets a clear message, not a black page', async () => {
+    const context = await browser.newContext(PHONES.fhd);
+    const page = await context.newPage();
+    await page.goto(serverUrl + '?scene=NoSuchScene');
+    await page.waitForFunction(() => typeof window.qxLoadError === 'string', null, {timeout: 60000});
+    assert.match(await page.evaluate(() => window.qxLoadError), /화면을 열 수 없습니다: NoSuchScene/);
+    assert.ok(await page.isVisible('#loading-message'));
+    await context.close();
+});
+
 test('a browser without WebAssembly gets a clear message', async () => {
     const context = await browser.newContext(PHONES.fhd);
     await context.addInitScript(() => { delete window.WebAssembly; });

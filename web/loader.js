@@ -19,6 +19,8 @@
         message.textContent = text;
         window.qxLoadError = text;
     }
+    // The program reports here what it cannot start (an unknown scene, say).
+    window.qxShowError = fail;
 
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
         fail('이 브라우저는 WebAssembly를 지원하지 않아 게임을 실행할 수 없습니다.\n' +

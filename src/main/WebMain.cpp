@@ -115,6 +115,9 @@ int main(int argc, char** argv) {
     engine::Engine::Ensure().SetBackend(&qx::client->renderer);
     if (!engine::SceneManager::LoadSceneNow(options->scene)) {
         engine::Log::Error("Cannot load the scene " + options->scene);
+        const std::string message = "화면을 열 수 없습니다: " + options->scene +
+                                    "\n주소를 확인한 후 새로 고쳐 주세요.";
+        EM_ASM({ if (window.qxShowError) window.qxShowError(UTF8ToString($0)); }, message.c_str());
         return 1;
     }
     qx::KeepShowcaseCount();
