@@ -99,7 +99,8 @@ engine::Routine SceneHandler::LoadScene_async(std::string sceneName, std::functi
     EventHandler::Get().onStarted_sceneLoad.Raise();
     LogAnalyticsEvent("screen_view", "screen_name", sceneName);
     ShowCover(true);
-    co_await engine::WaitUntil([op] { return op->isDone; });
+    auto loaded = [op] { return op->isDone; };  // named first: see docs/architecture.md
+    co_await engine::WaitUntil(loaded);
     if (op->failed) {
         *pending = false;
         ShowCover(false);
