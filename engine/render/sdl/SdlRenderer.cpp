@@ -21,19 +21,16 @@ bool IsAxisAligned(const DrawQuad& q) {
            q.corner[0].x == q.corner[3].x && q.corner[1].x == q.corner[2].x;
 }
 
-float SnapToHalf(float v) {
-    return std::round(v - 0.5f) + 0.5f;
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    // SDL's software triangles leave a row of pixels out where two textured
-    // quads meet on a whole-pixel edge; on half-pixel edges they close up.
+    // SDL's software renderer leaves a row out, or covers one twice, where
+    // two quads with fractional edges meet (a seam in a translucent dim);
+    // snapped to whole pixels their edges meet exactly.
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
-        snapToHalfPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        snapToPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -152,22 +149,24 @@ void SdlRenderer::Render(const DrawList& list) {
         if (cmd.kind == DrawCommand::Kind::Quad) {
             const DrawQuad& q = list.quads[cmd.index];
             SetClip(list, q.clip);
-            // SDL's software triangles ignore the blend mode when untextured (or
-            // when their texture coordinates do not vary): use a white texture.
-            const bool plainAdditive = q.texture == 0 && q.blend == BlendMode::Additive;
-            SDL_Texture* tex = plainAdditive ? WhiteTexture() : TextureFor(q.texture);
+            // Plain quads are drawn with a white texture: SDL's software
+            // triangles ignore the blend mode when untextured, and only
+            // textured ones meet their neighbours without a gap or a row
+            // covered twice (a seam in anything translucent).
+            const bool plain = q.texture == 0;
+            SDL_Texture* tex = plain ? WhiteTexture() : TextureFor(q.texture);
             if (tex != batchTexture_ || q.blend != batchBlend_) Flush();
             batchTexture_ = tex;
             batchBlend_ = q.blend;
             const int base = static_cast<int>(vertices_.size());
             const SDL_Color top = ToSdl(q.top), bottom = ToSdl(q.bottom);
-            const bool snap = snapToHalfPixels_ && IsAxisAligned(q);
+            const bool snap = snapToPixels_ && IsAxisAligned(q);
             for (int i = 0; i < 4; ++i) {
                 SDL_FPoint p{q.corner[i].x, q.corner[i].y};
-                if (snap) p = {SnapToHalf(p.x), SnapToHalf(p.y)};
+                if (snap) p = {std::round(p.x), std::round(p.y)};
                 static const SDL_FPoint kWholeTexture[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
                 const SDL_FPoint uv =
-                    plainAdditive ? kWholeTexture[i] : SDL_FPoint{q.uv[i].x, q.uv[i].y};
+                    plain ? kWholeTexture[i] : SDL_FPoint{q.uv[i].x, q.uv[i].y};
                 vertices_.push_back({p, i < 2 ? top : bottom, uv});
             }
             for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);

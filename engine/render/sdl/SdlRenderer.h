@@ -39,11 +39,11 @@ class SdlRenderer final : public RenderBackend {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     SDL_Texture* WhiteTexture();
-    SDL_Texture* white_ = nullptr;  // stands in for no texture in additive plain quads
+    SDL_Texture* white_ = nullptr;  // stands in for no texture in plain quads
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Normal;
     int currentClip_ = -1;
-    bool snapToHalfPixels_ = false;
+    bool snapToPixels_ = false;
     long long frames_ = 0;
 };
 

@@ -117,7 +117,10 @@ mergeInto(LibraryManager.library, {
         // goes as two triangles, each with its own transform and clipped to
         // its outline.
         drawTextured: function (ctx, source, W, H, xy, uv) {
-            const [x0, y0, x1, y1, x2, y2, x3, y3] = xy, [u0, v0, u1, v1, u2, v2, u3, v3] = uv;
+            const x0 = xy[0], y0 = xy[1], x1 = xy[2], y1 = xy[3], x2 = xy[4], y2 = xy[5];
+            const x3 = xy[6], y3 = xy[7];
+            const u0 = uv[0], v0 = uv[1], u1 = uv[2], v1 = uv[3], u2 = uv[4], v2 = uv[5];
+            const u3 = uv[6], v3 = uv[7];
             const straight = v0 === v1 && v2 === v3 && u0 === u3 && u1 === u2 &&
                 Math.abs((x0 + x2) - (x1 + x3)) < 0.01 && Math.abs((y0 + y2) - (y1 + y3)) < 0.01;
             if (straight) {
@@ -138,8 +141,9 @@ mergeInto(LibraryManager.library, {
             const alpha = Math.max(a, a2);
             if (alpha <= 0) return;
             const xs = [xy[0], xy[2], xy[4], xy[6]], ys = [xy[1], xy[3], xy[5], xy[7]];
-            const bx = Math.floor(Math.min(...xs)), by = Math.floor(Math.min(...ys));
-            const bw = Math.ceil(Math.max(...xs)) - bx, bh = Math.ceil(Math.max(...ys)) - by;
+            const bx = Math.floor(Math.min.apply(null, xs)), by = Math.floor(Math.min.apply(null, ys));
+            const bw = Math.ceil(Math.max.apply(null, xs)) - bx;
+            const bh = Math.ceil(Math.max.apply(null, ys)) - by;
             if (bw <= 0 || bh <= 0) return;
             let c = QxCanvas.shadeCanvas;
             if (!c) c = QxCanvas.shadeCanvas = document.createElement('canvas');
@@ -148,8 +152,8 @@ mergeInto(LibraryManager.library, {
                 c.height = Math.max(c.height, bh);
             }
             const t = c.getContext('2d');
-            const local = xy.map((v, i) => v - (i % 2 ? by : bx));
-            const gradient = (ra, ga, ba, aa, rb, gb, bb, ab) => {
+            const local = xy.map(function (v, i) { return v - (i % 2 ? by : bx); });
+            const gradient = function (ra, ga, ba, aa, rb, gb, bb, ab) {
                 const grad = t.createLinearGradient((local[0] + local[2]) / 2, (local[1] + local[3]) / 2,
                                                     (local[4] + local[6]) / 2, (local[5] + local[7]) / 2);
                 grad.addColorStop(0, QxCanvas.css(ra, ga, ba, aa));
