@@ -4,6 +4,7 @@
 #include "app/GameManager.h"
 #include "app/InitialScript.h"
 #include "app/LobbyPlaceholder.h"
+#include "app/LoginUI.h"
 #include "app/SceneHandler.h"
 #include "layout/ComponentRegistry.h"
 #include "net/ServerAPIManager.h"
@@ -17,6 +18,8 @@ void RegisterAppComponents() {
     ComponentRegistry::Register<GameDataInitializer>("GameDataInitializer");
     ComponentRegistry::Register<InitialScript>("InitialScript");
     ComponentRegistry::Register<LobbyPlaceholder>("LobbyPlaceholder");
+    ComponentRegistry::Register<Popup_Login>("Popup_Login");
+    ComponentRegistry::Register<LoginUI>("LoginUI");
     ComponentRegistry::Register<ServerAPIManager>("ServerAPIManager");
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/SceneHandler.h"
 #include "core/GameObject.h"
+#include "data/GameConstant.h"
+#include "data/TotalInfo.h"
 #include "data/user/UserInfo.h"
 #include "input/Input.h"
 #include "ui/EventHandler.h"
@@ -24,14 +26,26 @@ void SetText(engine::GameObject& root, const char* name, const std::string& text
 
 }  // namespace
 
+int LobbyPlaceholder::placeType() const {
+    auto place = TotalInfo::GetCurrPlaceInfo();
+    return place ? place->type : GameConstant::TYPE_PLACE_QX;
+}
+
 void LobbyPlaceholder::Start() {
     OnClick(gameObject(), "Btn_rank", &SceneHandler::LoadScene_puzzle_rank);
     OnClick(gameObject(), "Btn_stage", &SceneHandler::LoadScene_puzzle_place);
+    if (engine::GameObject* o = gameObject().FindChild("Popup_login"))
+        if (auto* popup = o->GetComponent<Popup_Login>()) {
+            popup->InitPopup(kLoginPopupId, 1);
+            if (auto* open = gameObject().FindChild("Btn_account"))
+                if (auto* button = open->GetComponent<engine::Button>())
+                    button->onClick.Subscribe(*this, [popup] { popup->OpenPopup(); });
+        }
     ShowUser();
 }
 
 void LobbyPlaceholder::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) EventHandler::Get().onQuit.Raise();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackKey();
 }
 
 void LobbyPlaceholder::ShowUser() {

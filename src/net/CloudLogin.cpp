@@ -63,6 +63,12 @@ std::optional<std::string> CloudLogin::CheckCredentials(const std::string& id,
     return std::nullopt;
 }
 
+const char* CloudLogin::FailureMessage(int httpStatus) {
+    if (httpStatus == 429) return TOO_MANY_TRIES_MESSAGE;
+    if (httpStatus == 0) return NO_CONNECTION_MESSAGE;
+    return LOGIN_FAILED_MESSAGE;
+}
+
 engine::Routine CloudLogin::TryLogin(std::string id, std::string pw, Screen screen) {
     if (auto refused = CheckCredentials(id, pw)) {
         if (screen.showMessage) screen.showMessage(*refused);
@@ -76,6 +82,8 @@ engine::Routine CloudLogin::AccessCloud(std::string id, std::string pw, Screen s
     co_await ServerAPIManager::LoginCloudAccess(std::move(id), std::move(pw), reply);
     if (!reply->ok) {
         engine::Log::Error("Error While Sending:(AccessCloud) " + reply->error);
+        // A refusal for too many tries, or no server at all, must reach the player.
+        if (screen.showMessage) screen.showMessage(FailureMessage(reply->status));
         co_return;
     }
     auto record = UserInfo_temp::FromJsonText(reply->text);

@@ -17,7 +17,16 @@ class CloudLogin {
     static constexpr const char* PW_RULE_MESSAGE =
         "6자~20자의 영문, 숫자 비밀번호만 사용 가능합니다.";
     static constexpr const char* WRONG_LOGIN_MESSAGE = "아이디 또는 비밀번호가 맞지 않습니다.";
+    static constexpr const char* TOO_MANY_TRIES_MESSAGE =
+        "로그인 시도가 너무 많습니다. 잠시 후 다시 시도해 주세요.";
+    static constexpr const char* NO_CONNECTION_MESSAGE =
+        "서버에 연결할 수 없습니다. 연결을 확인한 후 다시 시도해 주세요.";
+    static constexpr const char* LOGIN_FAILED_MESSAGE =
+        "로그인하지 못했습니다. 잠시 후 다시 시도해 주세요.";
     static constexpr const char* HOME_SCENE = "HomeScene";
+
+    // The message for a login the server did not answer with a record.
+    static const char* FailureMessage(int httpStatus);
 
     // 6 to 20 characters, each A-Z, a-z or 0-9.
     static bool IsValidCredential(const std::string& text);

@@ -34,6 +34,7 @@ engine::Routine SendPlain(platform::HttpRequest request, std::shared_ptr<PlainRe
     auto exchange = std::make_shared<HttpExchange>();
     co_await SendAndWait(std::move(request), exchange);
     reply->ok = exchange->response.result == platform::HttpResult::Success;
+    reply->status = exchange->response.status;
     reply->text = reply->ok ? exchange->response.body : std::string();
     reply->error = exchange->response.error;
 }

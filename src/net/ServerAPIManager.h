@@ -19,6 +19,7 @@ namespace qx {
 // The answer of a request sent without a request object (cloud account, push token).
 struct PlainReply {
     bool ok = false;    // the request succeeded
+    int status = 0;     // the HTTP status when the server answered
     std::string text;   // the answer's body
     std::string error;  // the transport's error text otherwise
 };

@@ -205,6 +205,26 @@ TEST_F(CloudTest, WrongPasswordChangesNothing) {
     EXPECT_TRUE(scenes.empty());
 }
 
+TEST_F(CloudTest, ALoginTheServerRefusesTellsThePlayerWhy) {
+    struct Case {
+        platform::HttpResult result;
+        int status;
+        const char* message;
+    } cases[] = {
+        {platform::HttpResult::ProtocolError, 429, CloudLogin::TOO_MANY_TRIES_MESSAGE},
+        {platform::HttpResult::ConnectionError, 0, CloudLogin::NO_CONNECTION_MESSAGE},
+        {platform::HttpResult::ProtocolError, 500, CloudLogin::LOGIN_FAILED_MESSAGE},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        http->Fail("POST", "v1/qx/login-cloud-access", c.result, c.status);
+        Run(CloudLogin::TryLogin("myCloud01", "s3cretPw", screen));
+        EXPECT_THAT(messages, ElementsAre(c.message)) << c.status;
+        EXPECT_EQ(UserInfo::userInfo->userId, "new-device_QX");
+        EXPECT_TRUE(scenes.empty());
+    }
+}
+
 TEST_F(CloudTest, WithoutAPushTokenTheRestoreStillCompletes) {
     http->Answer("POST", "v1/qx/login-cloud-access", Answer(UserRecord("old-device_QX")));
     CloudLogin::requestPushToken = [](CloudLogin::TokenCallback done) { done(std::nullopt); };

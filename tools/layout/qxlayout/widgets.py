@@ -64,6 +64,20 @@ def close_button(name="Btn_exit", r=None):
                          comp("UIButton")])
 
 
+def input_field(name, r, placeholder, content_type="standard", limit=20):
+    """A text field on a soft pill: "Placeholder" and "Text" inside."""
+    return obj(name, r, [
+        image_comp(theme.PILL, color="#EDEAFB", sliced=True, raycast=True),
+        comp("InputField", textComponent="Text", placeholder="Placeholder", characterLimit=limit,
+             contentType=content_type),
+    ], [
+        text("Placeholder", rect("stretch", offsets=[40, 0, 40, 0]), placeholder, 44, "#A79FCF",
+             align="middleLeft", font=theme.FONT_GOTHIC),
+        text("Text", rect("stretch", offsets=[40, 0, 40, 0]), "", 44, theme.INK, align="middleLeft",
+             font=theme.FONT_GOTHIC),
+    ])
+
+
 def icon(name, r, kind):
     return image(name, r, theme.ICON[kind], preserveAspect=True)
 

@@ -4,7 +4,8 @@ changes, and the lobby scene "01_LobbyScene" until its screen is built."""
 
 from qxlayout import theme
 from qxlayout.core import comp, instance, obj, rect, scene
-from qxlayout.widgets import button, counter, image, image_comp, text
+from qxlayout.popups import popup_frame, touch_guard
+from qxlayout.widgets import button, counter, image, image_comp, input_field, text
 from screens import overlays
 
 SCENE_HANDLER = "00_Common/SceneHandler"
@@ -88,6 +89,32 @@ def initial_scene():
     ])
 
 
+def login_popup():
+    busy = obj("connecting", rect("stretch"), [image_comp(theme.PANEL, sliced=True,
+                                                          color="#FFFFFFE8", raycast=True)], [
+        image("Ring", rect("center", pos=(0, 40), size=(150, 150)), theme.BUSY_RING, "#7B5CE6"),
+        text("Text", rect("center", pos=(0, -90), size=(700, 70)), "계정 정보를 불러오는 중...", 42),
+    ], active=False)
+    busy["children"][0]["components"].append(
+        comp("TweenAnimation", animation="rotate", to=-360, relative=True, duration=1.2,
+             ease="Linear", loops=-1))
+    return popup_frame("Popup_login", [comp("Popup_Login"), comp("LoginUI")], (900, 900), "계정 불러오기",
+                       children=[
+                           text("Text_guide", rect("top-stretch", pivot=(0.5, 1), pos=(0, -150),
+                                                   size=(-120, 120)),
+                                "다른 기기에서 연결한 계정으로\n진행 상황을 불러와요", 40,
+                                theme.INK_SOFT, lineSpacing=1.2),
+                           input_field("ID", rect("top-stretch", pivot=(0.5, 1), pos=(0, -300),
+                                                  size=(-140, 120)), "아이디 (영문, 숫자 6~20자)",
+                                       "alphanumeric"),
+                           input_field("PW", rect("top-stretch", pivot=(0.5, 1), pos=(0, -450),
+                                                  size=(-140, 120)), "비밀번호", "password"),
+                           button("Btn_login", rect("bottom", pivot=(0.5, 0), pos=(0, 70),
+                                                    size=(440, 150)), "로그인", "blue"),
+                           busy,
+                       ])
+
+
 def lobby_scene():
     top = obj("TopBar", rect("top-stretch", pivot=(0.5, 1), pos=(0, -40), size=(-60, 110)), [], [
         counter("Counter_heart", "heart", rect("left", pivot=(0, 0.5), pos=(0, 0), size=(230, 96)), "5"),
@@ -111,6 +138,11 @@ def lobby_scene():
                "스테이지 퍼즐", "green", 72),
         button("Btn_rank", rect("bottom", pivot=(0.5, 0), pos=(0, 200), size=(760, 190)),
                "랭킹 도전", "orange", 72),
+        button("Btn_account", rect("bottom", pivot=(0.5, 0), pos=(0, 60), size=(420, 110)),
+               "계정 불러오기", "purple", 44),
+        touch_guard("TouchGuard_1"),
+        login_popup(),
+        touch_guard("TouchGuard_2"),
     ])
     return scene("01_LobbyScene", [camera(), obj("EventSystem", None, [comp("EventSystem")]), canvas])
 
