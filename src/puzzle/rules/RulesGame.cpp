@@ -47,6 +47,7 @@ std::string RulesGame::Drop(int slot, int row, int col) {
     const BoardDrop drop =
         board_.Drop(piece.shape, row, col, piece.paint.targetCell, piece.paint.targetKind);
     for (int kind : drop.removedTargets) ++pending_[kind];
+    lastRemoved_ = drop.removedTargets;
     const int lines = static_cast<int>(drop.lines.size());
     if (BeginDrop()) NewSet(0);
     if (ScoreDrop(static_cast<int>(piece.shape.size()), lines, drop.perfect).coinEarned) ++coins_;

@@ -27,6 +27,7 @@ struct OfferedPiece {
 class RulesGame : private GameRules {
   public:
     static constexpr int MAX_CONTINUECOUNT = 1;
+    static constexpr int kSlotCount = GameRules::kSlotCount;
     enum class State { Playing, Over, Cleared };
 
     RulesGame(const LevelDef& level, uint64_t seed, int placePuzzleLevel, int failCount);
@@ -46,6 +47,8 @@ class RulesGame : private GameRules {
     bool continueOffered() const { return continueOffered_; }
     // Target icons still on their way to the goal panel, by kind 1..6.
     int pendingTargets(int kind) const { return pending_[kind]; }
+    // The target kinds the last drop removed, in cell order.
+    const std::vector<int>& lastRemovedTargets() const { return lastRemoved_; }
 
     // Each answers "" when done, else why the rules refuse and nothing changes.
     std::string Drop(int slot, int row, int col);
@@ -63,6 +66,7 @@ class RulesGame : private GameRules {
     int failCount_;
     std::array<std::optional<OfferedPiece>, kSlotCount> slots_;
     std::array<int, 7> pending_{};
+    std::vector<int> lastRemoved_;
     int coins_ = 0;
     int playContinueCount_ = 0;
     bool continueOffered_ = false;
