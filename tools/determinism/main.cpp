@@ -9,6 +9,9 @@
 
 #include "RulesPlay.h"
 #include "puzzle/LevelDef.h"
+#include "puzzle/rules/GameLog.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -47,11 +50,14 @@ struct Digest {
 int main(int argc, char** argv) {
     int games = 40;
     bool drops = false;
+    int logOf = -1;  // --log G: print game G's log (wire form) instead
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--drops") == 0)
             drops = true;
         else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc)
             games = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--log") == 0 && i + 1 < argc)
+            logOf = std::atoi(argv[++i]);
     }
     for (int g = 0; g < games; ++g) {
         const NamedLevel named = Levels(g);
@@ -69,6 +75,10 @@ int main(int argc, char** argv) {
                                 g, game.drops(), drop.slot, drop.row, drop.col, game.score(),
                                 game.comboCount());
             });
+        if (logOf >= 0) {
+            if (g == logOf) std::printf("%s\n", qx::GameLogToJson(log).dump().c_str());
+            continue;
+        }
         std::printf("{\"game\":%d,\"level\":\"%s\",\"entries\":%zu,\"score\":%d,\"digest\":\"%016llx\"}\n",
                     g, named.name, log.entries.size(), log.claimedScore,
                     static_cast<unsigned long long>(digest.value));
