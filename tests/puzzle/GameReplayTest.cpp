@@ -166,7 +166,7 @@ TEST(GameReplay, ForgedLogsAreRefusedWithAReason) {
         {"frames going back", backInTime, "comes before"},
         {"drops reordered", reordered, ""},
         {"log cut short", cut, "still running"},
-        {"huge log", huge, "longer than a game can be"},
+        {"huge log", huge, "longer than the server replays"},
         {"another level", otherLevel, "another level"},
         {"continue never offered", freeContinue, "no continue was offered"},
         {"target that was never removed", phantomTarget, "no target of kind 3"},

@@ -92,7 +92,7 @@ std::optional<GameLog> GameLogFromJson(const json& wire, std::string& error) {
         return fail("score must be 0..2147483647");
     const json entries = member("entries");
     if (!entries.is_array()) return fail("entries must be a list");
-    if (entries.size() > GameLog::kMaxEntries) return fail("the log is longer than a game can be");
+    if (entries.size() > GameLog::kMaxEntries) return fail("the log is longer than the server replays");
     log.entries.reserve(entries.size());
     for (const json& e : entries) {
         GameLogEntry entry;

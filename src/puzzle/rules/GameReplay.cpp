@@ -22,7 +22,7 @@ std::string Apply(RulesGame& game, const GameLogEntry& entry) {
 ReplayVerdict ReplayGameLog(const GameLog& log, const LevelDef& level) {
     ReplayVerdict verdict;
     if (log.entries.size() > GameLog::kMaxEntries) {
-        verdict.reason = "the log is longer than a game can be";
+        verdict.reason = "the log is longer than the server replays";
         return verdict;
     }
     if (log.level != level.puzzleNo) {
