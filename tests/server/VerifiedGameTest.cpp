@@ -117,11 +117,13 @@ TEST_F(VerifiedGames, CouponsArePaidOnlyWithVerifiedCoins) {
     EXPECT_NE(unpaid.envelope["resultMsg"].get<std::string>().find("verified coins: 0 of 1000"),
               std::string::npos);
 
-    // 1500 coins granted by mail are verified once received.
-    ASSERT_EQ(server.Admin({"send-mail", "--user", "buyer_QX", "--item", "4", "--count", "1500",
+    // 1400 coins granted by mail are verified once received, and the first daily
+    // reward's 100 coins once claimed.
+    ASSERT_EQ(server.Admin({"send-mail", "--user", "buyer_QX", "--item", "4", "--count", "1400",
                             "--title", "보상"}),
               0);
     ASSERT_EQ(PostQuery("/v1/qx/mail/receive-all?&userId=buyer_QX").status, 200);
+    ASSERT_EQ(Get("/v1/qx/daily-reward?userId=buyer_QX").status, 200);
     Reply paid = issue(7777);
     ASSERT_EQ(paid.status, 200) << paid.envelope.dump();
     EXPECT_EQ(Get("/v1/qx/user-coupon?userId=buyer_QX").data().size(), 1u);
