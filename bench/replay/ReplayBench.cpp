@@ -26,9 +26,8 @@ const std::vector<qx::GameLog>& RankingLogs() {
 const qx::GameLog& TypicalLog() {
     static const qx::GameLog typical = [] {
         std::vector<qx::GameLog> logs = RankingLogs();
-        std::sort(logs.begin(), logs.end(), [](const auto& a, const auto& b) {
-            return a.entries.size() < b.entries.size();
-        });
+        std::sort(logs.begin(), logs.end(),
+                  [](const auto& a, const auto& b) { return a.entries.size() < b.entries.size(); });
         return logs[logs.size() / 2];
     }();
     return typical;

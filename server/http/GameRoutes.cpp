@@ -60,7 +60,8 @@ void AddGameRoutes(ApiServer& api, Services& s) {
         outcome.reason = verdict.reason;
         outcome.score = verdict.score;
         outcome.coins = verdict.coins;
-        if (level->type == qx::LevelDef::Ranking().type) outcome.rankPeriod = s.CurrentRankPeriod().id;
+        if (level->type == qx::LevelDef::Ranking().type)
+            outcome.rankPeriod = s.CurrentRankPeriod().id;
         // A refused log ends the game too: a game is judged once.
         if (s.storage.EndGame(userId, gameNo, outcome, s.Now()) != store::EndGameResult::Recorded)
             throw ApiError(409, "this game has ended already");

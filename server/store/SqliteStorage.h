@@ -87,8 +87,8 @@ class SqliteStorage : public Storage {
   private:
     // Shared steps that run inside a caller's transaction.
     void InsertMail(Connection& conn, const std::string& userId, const NewMail& mail, int64_t now);
-    void ApplyGrant(Connection& conn, const std::string& userId, const MailRow& mail,
-                    int64_t now, const GrantFor& grantFor);
+    void ApplyGrant(Connection& conn, const std::string& userId, const MailRow& mail, int64_t now,
+                    const GrantFor& grantFor);
     // Adds `delta` (negative: spends) to the verified coins and notes why.
     void CreditCoins(Connection& conn, const std::string& userId, int64_t delta,
                      const std::string& reason, int64_t now);

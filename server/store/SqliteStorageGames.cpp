@@ -28,12 +28,11 @@ int64_t SqliteStorage::VerifiedCoins(const std::string& userId) {
     return CoinBalance(*conn, userId);
 }
 
-int64_t SqliteStorage::StartGame(const std::string& userId, uint64_t seed, int level,
-                                 int64_t now) {
+int64_t SqliteStorage::StartGame(const std::string& userId, uint64_t seed, int level, int64_t now) {
     auto conn = pool_.Acquire();
     Transaction tx(*conn);
-    auto q = conn->Query(
-        "INSERT INTO games(user_id, seed, level, started_at) VALUES(?1, ?2, ?3, ?4)");
+    auto q =
+        conn->Query("INSERT INTO games(user_id, seed, level, started_at) VALUES(?1, ?2, ?3, ?4)");
     // SQLite integers are signed: the seed's 64 bits are kept as they are.
     q.Bind(1, userId).Bind(2, static_cast<int64_t>(seed)).Bind(3, level).Bind(4, now).Run();
     const int64_t gameNo = conn->LastInsertId();

@@ -78,7 +78,7 @@ std::vector<CouponRow> SqliteStorage::Coupons(const std::string& userId, int64_t
 }
 
 CouponIssue SqliteStorage::IssueCoupon(const std::string& userId, CouponRow coupon,
-                                      int64_t dayStart, int perDayLimit, int64_t price) {
+                                       int64_t dayStart, int perDayLimit, int64_t price) {
     auto conn = pool_.Acquire();
     Transaction tx(*conn);
     CouponIssue issue;

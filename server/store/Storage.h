@@ -183,13 +183,12 @@ class Storage {
     // Issues a coupon unless the user already got `perDayLimit` coupons of that item since
     // `dayStart` (0 = no limit) or holds fewer than `price` verified coins; the price is
     // deducted in the same transaction.
-    virtual CouponIssue IssueCoupon(const std::string& userId, CouponRow coupon,
-                                    int64_t dayStart, int perDayLimit, int64_t price) = 0;
+    virtual CouponIssue IssueCoupon(const std::string& userId, CouponRow coupon, int64_t dayStart,
+                                    int perDayLimit, int64_t price) = 0;
 
     // Verified games. Coins the server can account for (verified games, coin mail, daily
     // rewards, minus coupons) are kept apart from the coin count the client uploads.
-    virtual int64_t StartGame(const std::string& userId, uint64_t seed, int level,
-                              int64_t now) = 0;
+    virtual int64_t StartGame(const std::string& userId, uint64_t seed, int level, int64_t now) = 0;
     virtual std::optional<GameRow> Game(const std::string& userId, int64_t gameNo) = 0;
     // Ends the game with its outcome: an accepted one credits its coins and offers its
     // score to the ranking week, in one transaction.

@@ -42,7 +42,8 @@ engine::Routine ServerAPIManager::StartVerifiedGame(int level) {
 
 engine::Routine ServerAPIManager::SendGameLog(int64_t gameNo, GameLog log) {
     verifiedGameResult.reset();
-    const json body = {{"qxUserId", RecordUserId()}, {"gameNo", gameNo}, {"log", GameLogToJson(log)}};
+    const json body = {
+        {"qxUserId", RecordUserId()}, {"gameNo", gameNo}, {"log", GameLogToJson(log)}};
     auto request = c_post_json_gameEnd = Make(api::kGameEnd.str(), "", body.dump());
     co_await request->Post_json();
     std::string data;

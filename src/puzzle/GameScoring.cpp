@@ -17,7 +17,8 @@ void GameScript::OnPlaceBlock(BlockBehavior& block, const std::vector<engine::Ve
     if (score.coinEarned) hub.onTicketEffect.Raise(1);
 
     hub.onPlaceBlock.Raise(n);
-    if (lines > 0) hub.onLineClear.Raise(score.points - n, block.colorNum, linePositions, scoreEffectPos);
+    if (lines > 0)
+        hub.onLineClear.Raise(score.points - n, block.colorNum, linePositions, scoreEffectPos);
     FinishDrop(lines, isPerfect);
 }
 

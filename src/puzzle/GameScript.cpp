@@ -201,8 +201,8 @@ void GameScript::PaintNewBlock(BlockBehavior& block, const PieceOrder& order,
                                const std::vector<int>& counters) {
     const auto& cells = block.cells();
     if (typeNum_ == TYPENUM_TUTORIAL) {
-        const int colour = order.colorNum >= 1 && order.colorNum <= 7 ? order.colorNum
-                                                                      : TutorialStep() * 2 + 1;
+        const int colour =
+            order.colorNum >= 1 && order.colorNum <= 7 ? order.colorNum : TutorialStep() * 2 + 1;
         block.PaintBlock(colour);
         if (!cells.empty() && order.target && *order.target != -1)
             cells.front()->setTarget(*order.target);

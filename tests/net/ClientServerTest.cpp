@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "RulesPlay.h"
 #include "core/GameObject.h"
 #include "core/Runtime.h"
 #include "data/DataProcesser.h"
@@ -27,7 +28,6 @@
 #include "net/ServerAPIManager.h"
 #include "platform/Services.h"
 #include "platform/fake/FakeServices.h"
-#include "RulesPlay.h"
 #include "platform/http/native/NativeHttpClient.h"
 #include "ui/EventHandler.h"
 

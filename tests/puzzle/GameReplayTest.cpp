@@ -28,15 +28,16 @@ std::vector<LevelCase> Levels() {
     return {
         {"ranking", LevelDef::Ranking(), 12},
         {"score goal", LevelDef::FromStrings(101, 0, "0:11,7:12,56:13,63:14", "400"), 4},
-        {"target goals", LevelDef::FromStrings(102, 1, "0:1,9:2,18:1,27:3,36:2,7:11", "3,2,1,0,0,0"),
-         4},
+        {"target goals",
+         LevelDef::FromStrings(102, 1, "0:1,9:2,18:1,27:3,36:2,7:11", "3,2,1,0,0,0"), 4},
         {"extra level", LevelDef::FromStrings(103, 2, "", "300,0,0,0,40"), 4},
     };
 }
 
 int CountOf(const GameLog& log, Kind kind) {
-    return static_cast<int>(std::count_if(log.entries.begin(), log.entries.end(),
-                                          [kind](const GameLogEntry& e) { return e.kind == kind; }));
+    return static_cast<int>(
+        std::count_if(log.entries.begin(), log.entries.end(),
+                      [kind](const GameLogEntry& e) { return e.kind == kind; }));
 }
 
 // The moves of a log without the client's frame numbers.
@@ -149,8 +150,9 @@ TEST(GameReplay, ForgedLogsAreRefusedWithAReason) {
     freeContinue.entries.insert(freeContinue.entries.begin() + 2,
                                 GameLogEntry{Kind::Continue, 0, 0, 0, 0, honest.entries[1].frame});
     GameLog phantomTarget = honest;
-    phantomTarget.entries.insert(phantomTarget.entries.begin() + 2,
-                                 GameLogEntry{Kind::TargetLanded, 0, 0, 0, 3, honest.entries[1].frame});
+    phantomTarget.entries.insert(
+        phantomTarget.entries.begin() + 2,
+        GameLogEntry{Kind::TargetLanded, 0, 0, 0, 3, honest.entries[1].frame});
 
     const struct {
         const char* name;
@@ -183,7 +185,8 @@ TEST(GameReplay, ForgedLogsAreRefusedWithAReason) {
 }
 
 TEST(GameLogWire, RoundTripsAndRefusesMalformedLogs) {
-    GameLog log = sim::PlayRulesGame(LevelDef::FromStrings(102, 1, "0:1,9:2", "1,1,0,0,0,0"), 5, 40);
+    GameLog log =
+        sim::PlayRulesGame(LevelDef::FromStrings(102, 1, "0:1,9:2", "1,1,0,0,0,0"), 5, 40);
     log.seed = 0xFFFFFFFFFFFFFFFFull;  // beyond a JavaScript number's exact range
     std::string error;
     const auto back = GameLogFromJson(nlohmann::json::parse(GameLogToJson(log).dump()), error);

@@ -35,9 +35,9 @@ TEST_F(VerifiedGames, AnHonestRankingGameEntersTheRankingOnce) {
 TEST_F(VerifiedGames, ForgedOrUnverifiedScoresNeverReachTheRanking) {
     NewUser("cheat_QX", "cheat");
     // A claimed best without a game is answered but ranks nothing.
-    ASSERT_EQ(Post("/v1/qx/save-high-score", {{"qxUserId", "cheat_QX"}, {"qxLastScore", 999999}})
-                  .status,
-              200);
+    ASSERT_EQ(
+        Post("/v1/qx/save-high-score", {{"qxUserId", "cheat_QX"}, {"qxLastScore", 999999}}).status,
+        200);
     EXPECT_EQ(RankInfo("cheat_QX")["topScore"].size(), 0u);
 
     const StartedGame raised = StartAndPlay("cheat_QX", qx::LevelDef::Ranking());
@@ -58,9 +58,9 @@ TEST_F(VerifiedGames, ForgedOrUnverifiedScoresNeverReachTheRanking) {
     EXPECT_NE(other.envelope["resultMsg"].get<std::string>().find("not of this game"),
               std::string::npos);
 
-    Reply malformed = Post("/v1/qx/game/end", {{"qxUserId", "cheat_QX"},
-                                               {"gameNo", chosen.gameNo},
-                                               {"log", {{"seed", 1}}}});
+    Reply malformed =
+        Post("/v1/qx/game/end",
+             {{"qxUserId", "cheat_QX"}, {"gameNo", chosen.gameNo}, {"log", {{"seed", 1}}}});
     EXPECT_EQ(malformed.status, 400);
     EXPECT_EQ(Post("/v1/qx/game/start", {{"qxUserId", "cheat_QX"}, {"level", 4242}}).status, 404);
     EXPECT_EQ(RankInfo("cheat_QX")["topScore"].size(), 0u);

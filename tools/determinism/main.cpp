@@ -28,7 +28,8 @@ NamedLevel Levels(int i) {
         case 1:
             return {"score", qx::LevelDef::FromStrings(101, 0, "0:11,7:12,56:13", "600")};
         case 2:
-            return {"targets", qx::LevelDef::FromStrings(102, 1, "0:1,9:2,18:1,27:3,36:2", "4,3,2,0,0,0")};
+            return {"targets",
+                    qx::LevelDef::FromStrings(102, 1, "0:1,9:2,18:1,27:3,36:2", "4,3,2,0,0,0")};
         default:
             return {"extra", qx::LevelDef::FromStrings(103, 2, "", "0,1,0,0,40")};
     }
@@ -70,18 +71,20 @@ int main(int argc, char** argv) {
                 for (const auto& row : game.grid())
                     for (int code : row) digest.Add(code);
                 if (drops)
-                    std::printf("{\"game\":%d,\"drop\":%d,\"slot\":%d,\"row\":%d,\"col\":%d,"
-                                "\"score\":%d,\"combo\":%d}\n",
-                                g, game.drops(), drop.slot, drop.row, drop.col, game.score(),
-                                game.comboCount());
+                    std::printf(
+                        "{\"game\":%d,\"drop\":%d,\"slot\":%d,\"row\":%d,\"col\":%d,"
+                        "\"score\":%d,\"combo\":%d}\n",
+                        g, game.drops(), drop.slot, drop.row, drop.col, game.score(),
+                        game.comboCount());
             });
         if (logOf >= 0) {
             if (g == logOf) std::printf("%s\n", qx::GameLogToJson(log).dump().c_str());
             continue;
         }
-        std::printf("{\"game\":%d,\"level\":\"%s\",\"entries\":%zu,\"score\":%d,\"digest\":\"%016llx\"}\n",
-                    g, named.name, log.entries.size(), log.claimedScore,
-                    static_cast<unsigned long long>(digest.value));
+        std::printf(
+            "{\"game\":%d,\"level\":\"%s\",\"entries\":%zu,\"score\":%d,\"digest\":\"%016llx\"}\n",
+            g, named.name, log.entries.size(), log.claimedScore,
+            static_cast<unsigned long long>(digest.value));
     }
     return 0;
 }

@@ -61,9 +61,12 @@ json GameLogToJson(const GameLog& log) {
                 break;
         }
     }
-    return {{"seed", std::to_string(log.seed)},   {"level", log.level},
-            {"placePuzzleLevel", log.placePuzzleLevel}, {"failCount", log.failCount},
-            {"score", log.claimedScore},          {"entries", std::move(entries)}};
+    return {{"seed", std::to_string(log.seed)},
+            {"level", log.level},
+            {"placePuzzleLevel", log.placePuzzleLevel},
+            {"failCount", log.failCount},
+            {"score", log.claimedScore},
+            {"entries", std::move(entries)}};
 }
 
 std::optional<GameLog> GameLogFromJson(const json& wire, std::string& error) {
@@ -92,7 +95,8 @@ std::optional<GameLog> GameLogFromJson(const json& wire, std::string& error) {
         return fail("score must be 0..2147483647");
     const json entries = member("entries");
     if (!entries.is_array()) return fail("entries must be a list");
-    if (entries.size() > GameLog::kMaxEntries) return fail("the log is longer than the server replays");
+    if (entries.size() > GameLog::kMaxEntries)
+        return fail("the log is longer than the server replays");
     log.entries.reserve(entries.size());
     for (const json& e : entries) {
         GameLogEntry entry;

@@ -33,8 +33,8 @@ ReplayVerdict ReplayGameLog(const GameLog& log, const LevelDef& level) {
     long long lastFrame = 0;
     for (size_t i = 0; i < log.entries.size(); ++i) {
         const GameLogEntry& entry = log.entries[i];
-        std::string why = entry.frame < lastFrame ? "it comes before the entry ahead of it"
-                                                  : Apply(game, entry);
+        std::string why =
+            entry.frame < lastFrame ? "it comes before the entry ahead of it" : Apply(game, entry);
         if (!why.empty()) {
             verdict.reason = "entry " + std::to_string(i) + ": " + why;
             return verdict;
