@@ -1,4 +1,6 @@
 // Inventory (list, add, equip) and shop coupons (list, issue).
+#include <algorithm>
+
 #include "game/KoreanTime.h"
 #include "http/Envelope.h"
 #include "http/Input.h"
@@ -13,6 +15,9 @@ constexpr int kItemBackground = 5;
 constexpr int kItemCoupon = 7;
 // A coupon item is issued at most once per Korean day to one user (the daily share coupon).
 constexpr int kCouponsPerItemPerDay = 1;
+// The daily share coupon is the reward of a mission, free once a day; every other coupon
+// item costs its catalogue price in coins.
+constexpr int kShareCouponItem = 8004;
 
 json InventoryWire(const std::vector<store::InventoryRow>& items) {
     json out = json::array();
@@ -87,10 +92,17 @@ void AddItemRoutes(ApiServer& api, Services& s) {
         if (!item || item->type != kItemCoupon) throw ApiError(400, "itemNo is not a coupon item");
         const int64_t now = s.Now();
         const int64_t dayStart = kst::DayIndex(now) * kst::kDaySeconds - kst::kOffsetSeconds;
-        auto coupon =
-            s.storage.IssueCoupon(userId, s.CouponOf(*item), dayStart, kCouponsPerItemPerDay);
-        if (!coupon) throw ApiError(409, "this coupon was issued today already");
-        return CouponWire(*coupon);
+        // Paid at the catalogue's price from the coins the server can account for, never
+        // from the count the client uploads or names in qxUseTicketCnt.
+        const int64_t price = itemNo == kShareCouponItem ? 0 : std::max(item->amount, 0);
+        const auto issue = s.storage.IssueCoupon(userId, s.CouponOf(*item), dayStart,
+                                                 kCouponsPerItemPerDay, price);
+        if (issue.result == store::CouponIssue::Result::DailyLimit)
+            throw ApiError(409, "this coupon was issued today already");
+        if (issue.result == store::CouponIssue::Result::NotEnoughCoins)
+            throw ApiError(409, "not enough verified coins: " + std::to_string(issue.coinsLeft) +
+                                    " of " + std::to_string(price));
+        return CouponWire(issue.coupon);
     });
 }
 

@@ -22,8 +22,9 @@ void AddRankRoutes(ApiServer& api, Services& s) {
     api.Post("/v1/qx/save-high-score", [&s](const httplib::Request& req) {
         json body = JsonBody(req);
         const std::string userId = s.RequireUser(UserIdMember(body, "qxUserId"));
-        const int64_t score = IntMember(body, "qxLastScore", 0, kMaxScore);
-        s.storage.SaveScore(s.CurrentRankPeriod().id, userId, score, s.Now());
+        // Checked, then left out of the ranking: only replayed games (v1/qx/game/end)
+        // enter it. The answer is the record with the week's verified best.
+        IntMember(body, "qxLastScore", 0, kMaxScore);
         return s.UserDownload(userId);
     });
 }

@@ -13,6 +13,7 @@ void AddMailRoutes(ApiServer& api, Services& services);
 void AddItemRoutes(ApiServer& api, Services& services);
 void AddCloudRoutes(ApiServer& api, Services& services);
 void AddMiscRoutes(ApiServer& api, Services& services);
+void AddGameRoutes(ApiServer& api, Services& services);
 
 inline void AddAllRoutes(ApiServer& api, Services& services) {
     AddUserRoutes(api, services);
@@ -22,6 +23,7 @@ inline void AddAllRoutes(ApiServer& api, Services& services) {
     AddItemRoutes(api, services);
     AddCloudRoutes(api, services);
     AddMiscRoutes(api, services);
+    AddGameRoutes(api, services);
 }
 
 }  // namespace qxs::http

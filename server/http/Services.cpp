@@ -11,6 +11,7 @@ constexpr int kItemProfile = 0;
 constexpr int kItemBlockSkin = 4;
 constexpr int kItemBackground = 5;
 constexpr int kItemCoupon = 7;
+constexpr int kItemCoin = 4;  // the coin item: a mail of it carries that many coins
 constexpr int kDefaultProfileItem = 1;
 const char* const kRankingMailTitle = "주간 랭킹";
 
@@ -73,6 +74,11 @@ void Services::CloseRankWeekNow() {
 
 store::Grant Services::GrantFor(int itemNo) const {
     store::Grant grant;
+    if (itemNo == kItemCoin) {
+        grant.kind = store::Grant::Kind::Coins;
+        grant.coinsPerUnit = 1;
+        return grant;
+    }
     const content::Item* item = pack.FindItem(itemNo);
     if (!item) return grant;
     if (item->type == kItemProfile || item->type == kItemBlockSkin ||

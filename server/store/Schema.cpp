@@ -80,6 +80,32 @@ CREATE TABLE IF NOT EXISTS invitations(
     invited_at INTEGER NOT NULL,
     welcomed_at INTEGER);
 
+-- Games the server handed a seed to, each ended once with the verdict of its replay.
+CREATE TABLE IF NOT EXISTS games(
+    game_no INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id TEXT NOT NULL REFERENCES users(user_id),
+    seed INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    started_at INTEGER NOT NULL,
+    ended_at INTEGER,
+    accepted INTEGER,
+    verdict TEXT,
+    score INTEGER,
+    coins INTEGER);
+CREATE INDEX IF NOT EXISTS games_by_user ON games(user_id, game_no);
+
+-- Coins the server can account for, apart from the count the client uploads; every
+-- change is noted in the ledger.
+CREATE TABLE IF NOT EXISTS coin_accounts(
+    user_id TEXT PRIMARY KEY REFERENCES users(user_id),
+    balance INTEGER NOT NULL CHECK(balance >= 0));
+CREATE TABLE IF NOT EXISTS coin_ledger(
+    entry_no INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id TEXT NOT NULL,
+    delta INTEGER NOT NULL,
+    reason TEXT NOT NULL,
+    at INTEGER NOT NULL);
+
 CREATE TABLE IF NOT EXISTS settings(
     name TEXT PRIMARY KEY,
     value TEXT NOT NULL);

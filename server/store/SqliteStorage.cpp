@@ -157,6 +157,7 @@ Storage::DailyClaim SqliteStorage::ClaimDailyReward(const std::string& userId, i
     if (int add = coinsFor(*day); add > 0) {
         coins += add;
         record["qxTicketCnt"] = coins;
+        CreditCoins(*conn, userId, add, "daily reward day " + std::to_string(*day), now);
     } else {
         InsertMail(*conn, userId, mailFor(*day), now);
     }

@@ -64,8 +64,14 @@ class SqliteStorage : public Storage {
     bool EquipItem(const std::string& userId, int itemNo) override;
 
     std::vector<CouponRow> Coupons(const std::string& userId, int64_t now) override;
-    std::optional<CouponRow> IssueCoupon(const std::string& userId, CouponRow coupon,
-                                         int64_t dayStart, int perDayLimit) override;
+    CouponIssue IssueCoupon(const std::string& userId, CouponRow coupon, int64_t dayStart,
+                            int perDayLimit, int64_t price) override;
+
+    int64_t StartGame(const std::string& userId, uint64_t seed, int level, int64_t now) override;
+    std::optional<GameRow> Game(const std::string& userId, int64_t gameNo) override;
+    EndGameResult EndGame(const std::string& userId, int64_t gameNo, const GameOutcome& outcome,
+                          int64_t now) override;
+    int64_t VerifiedCoins(const std::string& userId) override;
 
     std::optional<CloudAccountRow> CloudAccount(const std::string& cloudId) override;
     LinkResult LinkCloudAccount(const std::string& cloudId, const std::string& userId,
@@ -83,8 +89,15 @@ class SqliteStorage : public Storage {
   private:
     // Shared steps that run inside a caller's transaction.
     void InsertMail(Connection& conn, const std::string& userId, const NewMail& mail, int64_t now);
-    void ApplyGrant(Connection& conn, const std::string& userId, int itemNo, int64_t now,
+    void ApplyGrant(Connection& conn, const std::string& userId, const MailRow& mail, int64_t now,
                     const GrantFor& grantFor);
+    // Adds `delta` (negative: spends) to the verified coins and notes why.
+    void CreditCoins(Connection& conn, const std::string& userId, int64_t delta,
+                     const std::string& reason, int64_t now);
+    int64_t CoinBalance(Connection& conn, const std::string& userId);
+    // Keeps the better of the stored and the new score; answers the best and when it was reached.
+    std::pair<int64_t, int64_t> UpsertScore(Connection& conn, int64_t periodId,
+                                            const std::string& userId, int64_t score, int64_t now);
     void InsertItem(Connection& conn, const std::string& userId, int itemNo, int itemType,
                     int64_t now);
     void InsertCoupon(Connection& conn, const std::string& userId, CouponRow& coupon);

@@ -78,20 +78,34 @@ std::vector<CouponRow> SqliteStorage::Coupons(const std::string& userId, int64_t
     return rows;
 }
 
-std::optional<CouponRow> SqliteStorage::IssueCoupon(const std::string& userId, CouponRow coupon,
-                                                    int64_t dayStart, int perDayLimit) {
+CouponIssue SqliteStorage::IssueCoupon(const std::string& userId, CouponRow coupon,
+                                       int64_t dayStart, int perDayLimit, int64_t price) {
     auto conn = pool_.Acquire();
     Transaction tx(*conn);
+    CouponIssue issue;
     if (perDayLimit > 0) {
         auto count = conn->Query(
             "SELECT COUNT(*) FROM coupons WHERE user_id = ?1 AND item_no = ?2 AND issued_at >= ?3");
         count.Bind(1, userId).Bind(2, coupon.itemNo).Bind(3, dayStart);
         count.Step();
-        if (count.Int(0) >= perDayLimit) return std::nullopt;
+        if (count.Int(0) >= perDayLimit) {
+            issue.result = CouponIssue::Result::DailyLimit;
+            return issue;
+        }
+    }
+    issue.coinsLeft = CoinBalance(*conn, userId);
+    if (issue.coinsLeft < price) {
+        issue.result = CouponIssue::Result::NotEnoughCoins;
+        return issue;
     }
     InsertCoupon(*conn, userId, coupon);
+    if (price > 0) {
+        CreditCoins(*conn, userId, -price, "coupon " + coupon.code, coupon.issuedAt);
+        issue.coinsLeft -= price;
+    }
     tx.Commit();
-    return coupon;
+    issue.coupon = coupon;
+    return issue;
 }
 
 }  // namespace qxs::store

@@ -26,13 +26,16 @@ void SqliteStorage::InsertMail(Connection& conn, const std::string& userId, cons
     q.Bind(5, mail.expiresAt).Bind(6, now).Run();
 }
 
-void SqliteStorage::ApplyGrant(Connection& conn, const std::string& userId, int itemNo, int64_t now,
-                               const GrantFor& grantFor) {
-    Grant grant = grantFor(itemNo);
+void SqliteStorage::ApplyGrant(Connection& conn, const std::string& userId, const MailRow& mail,
+                               int64_t now, const GrantFor& grantFor) {
+    Grant grant = grantFor(mail.itemNo);
     if (grant.kind == Grant::Kind::Inventory) {
-        InsertItem(conn, userId, itemNo, grant.itemType, now);
+        InsertItem(conn, userId, mail.itemNo, grant.itemType, now);
     } else if (grant.kind == Grant::Kind::Coupon) {
         InsertCoupon(conn, userId, grant.coupon);
+    } else if (grant.kind == Grant::Kind::Coins && mail.count > 0) {
+        CreditCoins(conn, userId, int64_t{mail.count} * grant.coinsPerUnit,
+                    "mail " + std::to_string(mail.mailNo), now);
     }
 }
 
@@ -84,7 +87,7 @@ MailResult SqliteStorage::ReceiveMail(const std::string& userId, int64_t mailNo,
     if (now >= mail.expiresAt) return MailResult::Expired;
     auto mark = conn->Query("UPDATE mail SET received = 1 WHERE mail_no = ?1");
     mark.Bind(1, mailNo).Run();
-    ApplyGrant(*conn, userId, mail.itemNo, now, grantFor);
+    ApplyGrant(*conn, userId, mail, now, grantFor);
     tx.Commit();
     return MailResult::Received;
 }
@@ -104,7 +107,7 @@ std::vector<MailRow> SqliteStorage::ReceiveAllMail(const std::string& userId, in
     for (auto& mail : due) {
         auto mark = conn->Query("UPDATE mail SET received = 1 WHERE mail_no = ?1");
         mark.Bind(1, mail.mailNo).Run();
-        ApplyGrant(*conn, userId, mail.itemNo, now, grantFor);
+        ApplyGrant(*conn, userId, mail, now, grantFor);
         mail.received = true;
     }
     tx.Commit();

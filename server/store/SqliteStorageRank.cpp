@@ -103,21 +103,26 @@ void SqliteStorage::ClosePeriodNow(int64_t now, const PeriodEnd& endFor,
     tx.Commit();
 }
 
-int64_t SqliteStorage::SaveScore(int64_t periodId, const std::string& userId, int64_t score,
-                                 int64_t now) {
-    auto conn = pool_.Acquire();
-    Transaction tx(*conn);
-    auto upsert = conn->Query(
+std::pair<int64_t, int64_t> SqliteStorage::UpsertScore(Connection& conn, int64_t periodId,
+                                                       const std::string& userId, int64_t score,
+                                                       int64_t now) {
+    auto upsert = conn.Query(
         "INSERT INTO rank_scores(period_id, user_id, score, reached_at) VALUES(?1, ?2, ?3, ?4) "
         "ON CONFLICT(period_id, user_id) DO UPDATE SET score = excluded.score, "
         "reached_at = excluded.reached_at WHERE excluded.score > rank_scores.score");
     upsert.Bind(1, periodId).Bind(2, userId).Bind(3, score).Bind(4, now).Run();
-    auto best = conn->Query(
+    auto best = conn.Query(
         "SELECT score, reached_at FROM rank_scores WHERE period_id = ?1 AND user_id = ?2");
     best.Bind(1, periodId).Bind(2, userId);
     best.Step();
-    const int64_t result = best.Int(0);
-    const int64_t reachedAt = best.Int(1);
+    return {best.Int(0), best.Int(1)};
+}
+
+int64_t SqliteStorage::SaveScore(int64_t periodId, const std::string& userId, int64_t score,
+                                 int64_t now) {
+    auto conn = pool_.Acquire();
+    Transaction tx(*conn);
+    const auto [result, reachedAt] = UpsertScore(*conn, periodId, userId, score, now);
     tx.Commit();
     // Told only what the database acknowledged, and before the next writer may commit.
     board_->Offer(periodId, userId, result, reachedAt);

@@ -72,10 +72,11 @@ struct CloudAccountRow {
 
 // What a mail or reward grants on the server's side when it is received.
 struct Grant {
-    enum class Kind { ClientSide, Inventory, Coupon };
+    enum class Kind { ClientSide, Inventory, Coupon, Coins };
     Kind kind = Kind::ClientSide;
     int itemType = 0;  // Inventory
     CouponRow coupon;  // Coupon: everything but the code, which the store draws
+    int coinsPerUnit = 0;  // Coins: verified coins per unit of the mail's count
 };
 using GrantFor = std::function<Grant(int itemNo)>;
 
@@ -87,6 +88,34 @@ struct NewMail {
 };
 
 enum class MailResult { Received, NotFound, AlreadyReceived, Expired };
+
+// A game the server handed a seed to; it ends once, with the verdict of its replay.
+struct GameRow {
+    int64_t gameNo = 0;
+    std::string userId;
+    uint64_t seed = 0;
+    int level = 0;
+    int64_t startedAt = 0;
+    bool ended = false;
+};
+
+// What the replay of a game's log decided.
+struct GameOutcome {
+    bool accepted = false;
+    std::string reason;      // why it was refused
+    int64_t score = 0;       // enters the ranking when accepted and rankPeriod > 0
+    int64_t coins = 0;       // credited to the verified coins when accepted
+    int64_t rankPeriod = 0;  // the ranking week of a ranking game, else 0
+};
+enum class EndGameResult { Recorded, NotFound, AlreadyEnded };
+
+// A coupon paid for with verified coins.
+struct CouponIssue {
+    enum class Result { Issued, DailyLimit, NotEnoughCoins };
+    Result result = Result::Issued;
+    CouponRow coupon;
+    int64_t coinsLeft = 0;
+};
 enum class LinkResult { Linked, IdTaken, UserHasOtherId };
 
 class Storage {
@@ -157,9 +186,20 @@ class Storage {
     // Shop coupons.
     virtual std::vector<CouponRow> Coupons(const std::string& userId, int64_t now) = 0;
     // Issues a coupon unless the user already got `perDayLimit` coupons of that item since
-    // `dayStart` (0 = no limit); answers the coupon or none.
-    virtual std::optional<CouponRow> IssueCoupon(const std::string& userId, CouponRow coupon,
-                                                 int64_t dayStart, int perDayLimit) = 0;
+    // `dayStart` (0 = no limit) or holds fewer than `price` verified coins; the price is
+    // deducted in the same transaction.
+    virtual CouponIssue IssueCoupon(const std::string& userId, CouponRow coupon, int64_t dayStart,
+                                    int perDayLimit, int64_t price) = 0;
+
+    // Verified games. Coins the server can account for (verified games, coin mail, daily
+    // rewards, minus coupons) are kept apart from the coin count the client uploads.
+    virtual int64_t StartGame(const std::string& userId, uint64_t seed, int level, int64_t now) = 0;
+    virtual std::optional<GameRow> Game(const std::string& userId, int64_t gameNo) = 0;
+    // Ends the game with its outcome: an accepted one credits its coins and offers its
+    // score to the ranking week, in one transaction.
+    virtual EndGameResult EndGame(const std::string& userId, int64_t gameNo,
+                                  const GameOutcome& outcome, int64_t now) = 0;
+    virtual int64_t VerifiedCoins(const std::string& userId) = 0;
 
     // Cloud accounts.
     virtual std::optional<CloudAccountRow> CloudAccount(const std::string& cloudId) = 0;

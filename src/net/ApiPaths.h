@@ -38,6 +38,8 @@ inline constexpr ScrambledText kSchedule{"v1/qx/schedule"};
 inline constexpr ScrambledText kPlaceInfo{"v1/qx/place-info"};
 inline constexpr ScrambledText kWorkInfo{"v1/qx/work-info"};
 inline constexpr ScrambledText kPuzzleInfo{"v1/qx/puzzle-info"};
+inline constexpr ScrambledText kGameStart{"v1/qx/game/start"};
+inline constexpr ScrambledText kGameEnd{"v1/qx/game/end"};
 
 // Paths sent in the clear.
 inline constexpr const char* kSaveCloudAccess = "v1/qx/save-cloud-access";

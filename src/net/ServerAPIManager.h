@@ -12,6 +12,7 @@
 #include "data/Picture.h"
 #include "data/user/UserInfo.h"
 #include "net/NetworkRoutine.h"
+#include "puzzle/rules/GameLog.h"
 #include "routine/Routine.h"
 
 namespace qx {
@@ -22,6 +23,20 @@ struct PlainReply {
     int status = 0;     // the HTTP status when the server answered
     std::string text;   // the answer's body
     std::string error;  // the transport's error text otherwise
+};
+
+// A game the server started for verification: play it with this seed.
+struct VerifiedGameTicket {
+    int64_t gameNo = 0;
+    uint64_t seed = 0;
+    int level = 0;
+};
+
+// What the server made of a verified game's log.
+struct VerifiedGameResult {
+    int score = 0;
+    int coins = 0;              // coin rewards the replay found
+    int64_t verifiedCoins = 0;  // the coins the server now accounts for
 };
 
 // The one object through which the game talks to its server. Each operation is
@@ -71,6 +86,13 @@ class ServerAPIManager : public engine::Component {
     std::shared_ptr<NetworkRoutine> c_get_json_placeInfo_new;
     std::shared_ptr<NetworkRoutine> c_get_json_workInfo_new;
     std::shared_ptr<NetworkRoutine> c_get_json_puzzleInfo_new;
+    std::shared_ptr<NetworkRoutine> c_post_json_gameStart;
+    std::shared_ptr<NetworkRoutine> c_post_json_gameEnd;
+
+    // The verified game asked for last (empty until the server answered), and what the
+    // server made of the last log sent (empty when it refused it or did not answer).
+    std::optional<VerifiedGameTicket> verifiedGameTicket;
+    std::optional<VerifiedGameResult> verifiedGameResult;
 
     // Content and server time (ServerAPIContent.cpp)
     engine::Routine GetGameInfo();
@@ -91,6 +113,13 @@ class ServerAPIManager : public engine::Component {
     engine::Routine GetMyProfileInfo();
     engine::Routine GetRankInfo();
     engine::Routine SaveHighScore(int score);
+
+    // Verified games (ServerAPIGames.cpp): the server hands out the seed of a game on
+    // `level` (a stage puzzle or the ranking mode); the game, played with
+    // GameServices::verifiedSeed, records its log; the log goes back when the game ends,
+    // and only then do its score and coins count on the server.
+    engine::Routine StartVerifiedGame(int level);
+    engine::Routine SendGameLog(int64_t gameNo, GameLog log);
 
     // Inventory, coupons, mail, rewards and missions (ServerAPIEconomy.cpp)
     engine::Routine GetUserInven();

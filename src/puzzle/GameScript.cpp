@@ -3,6 +3,7 @@
 #include "core/GameObject.h"
 #include "core/Runtime.h"
 #include "puzzle/BlockBehavior.h"
+#include "puzzle/BlockShapes.h"
 #include "puzzle/GeneratorPieceSource.h"
 #include "puzzle/MapBehavior.h"
 #include "puzzle/SoleBlock.h"
@@ -50,8 +51,32 @@ bool GameScript::IsNewUser() const {
 }
 
 int GameScript::Random(int min, int max) {
+    if (streams_) return streams_->rules->Range(min, max);
     if (services_.randomRange) return services_.randomRange(min, max);
     return std::uniform_int_distribution<int>(min, max)(rng_);
+}
+
+int GameScript::PaintRandom(int min, int max) {
+    return streams_ ? streams_->paint->Range(min, max) : Random(min, max);
+}
+
+long long GameScript::Frame() const {
+    return engine::Runtime::Current().time().frameCount();
+}
+
+void GameScript::RecordDrop(const BlockBehavior& block) {
+    if (!streams_ || block.blockShape.empty() || block.cells().empty()) return;
+    int slot = 0;
+    while (slot < kSlotCount && currBlocks[slot].get() != &block) ++slot;
+    const int first = block.blockShape.front();
+    const int posValue = block.cells().front()->position;
+    recorder_.RecordDrop(slot, board::RowOfPosValue(posValue) - first / BlockShapes::kGridWidth,
+                         board::ColumnOfPosValue(posValue) - first % BlockShapes::kGridWidth,
+                         Frame());
+}
+
+GameLog GameScript::FinishedLog() const {
+    return recorder_.Finish(currScore_);
 }
 
 void GameScript::FindBoard() {
@@ -63,7 +88,10 @@ void GameScript::FindBoard() {
 
 void GameScript::InitGame() {
     auto& hub = EventHandler::Get();
-    hub.onFinish_scoreEffect_1.Subscribe(this, [this](int kind) { onDestroyTarget(kind); });
+    hub.onFinish_scoreEffect_1.Subscribe(this, [this](int kind) {
+        if (streams_ && kind >= 1 && kind <= 6) recorder_.RecordTargetLanded(kind, Frame());
+        onDestroyTarget(kind);
+    });
     hub.onClick_continueGameButton.Subscribe(this, [this] {
         engine::Ref<GameScript> self(this);
         auto resume = [self] {
@@ -83,15 +111,16 @@ void GameScript::InitGame() {
                               "; playing the ranking mode");
         currPuzzleInfo_ = LevelDef::Ranking();
     }
-    typeNum_ = currPuzzleInfo_.type;
 
-    goalCounter = {std::vector<int>(currPuzzleInfo_.goal.size(), 0), currPuzzleInfo_.goal};
-    comboCount_ = 0;
-    putCountRemain = 0;
-    currScore_ = 0;
-    goalPutCount_ticket = Random(9, 22);
+    if (services_.verifiedSeed) {
+        streams_ = std::make_unique<GameStreams>(*services_.verifiedSeed);
+        services_.generatorRandom = streams_->generator;
+        recorder_.Begin(*services_.verifiedSeed, key, services_.placePuzzleLevel,
+                        services_.failCount);
+    }
+    placePuzzleLevel = services_.placePuzzleLevel;
+    StartRules(currPuzzleInfo_);
     puzzleStartTime = services_.now ? services_.now() : std::chrono::system_clock::now();
-    statistics = Statistics::WithGameKeys();
 
     if (services_.toDoTutorial) {
         if (services_.startTutorial) services_.startTutorial();
@@ -129,6 +158,8 @@ engine::Routine GameScript::GetNewBlocksRoutine(int customDifficulty) {
                                                typeNum_ == TYPENUM_CLASSIC, customDifficulty);
     // The set is made from the board as it is now; later drops do not change it.
     const board::Grid currentMap = mapScript ? mapScript->CopyMapState() : board::Grid{};
+    // Targets are chosen from the goal counters as they stand now.
+    const std::vector<int> counters = goalCounter[0];
 
     auto ret = engine::MakeReturnable<PieceSet>();
     co_await source_->GetBlocks(ret, difficulty, currentMap);
@@ -136,7 +167,7 @@ engine::Routine GameScript::GetNewBlocksRoutine(int customDifficulty) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         ClearSlot(slot);
         if (slot < static_cast<int>(ret->value.size()))
-            currBlocks[slot] = MakeBlock(ret->value[slot], slot);
+            currBlocks[slot] = MakeBlock(ret->value[slot], slot, counters);
     }
     blocksToPlace = kSlotCount;
     isCreatingBlocks = false;
@@ -147,33 +178,42 @@ void GameScript::GetNewBlock() {
     PieceOrder order{kTutorialShape, TutorialStep() * 2 + 1, std::nullopt, false};
     BlockBehavior* piece =
         BlockBehavior::Create(order.shapeId, blockInitPos[kTutorialSlotPosition], false);
-    if (piece) PaintNewBlock(*piece, order);
+    if (piece) PaintNewBlock(*piece, order, goalCounter[0]);
     currBlocks[0] = piece;
 }
 
 BlockBehavior* GameScript::MakeBlock(const PieceOrder& order, int slot) {
+    return MakeBlock(order, slot, goalCounter[0]);
+}
+
+BlockBehavior* GameScript::MakeBlock(const PieceOrder& order, int slot,
+                                     const std::vector<int>& counters) {
     BlockBehavior* piece = BlockBehavior::Create(order.shapeId, blockInitPos[slot], order.isRandom);
     if (!piece) {
         ExFunctions::LogError("No piece shape " + std::to_string(order.shapeId));
         return nullptr;
     }
-    PaintNewBlock(*piece, order);
+    PaintNewBlock(*piece, order, counters);
     return piece;
 }
 
-void GameScript::PaintNewBlock(BlockBehavior& block, const PieceOrder& order) {
-    int colour = order.colorNum;
-    if (colour < 1 || colour > 7)
-        colour = typeNum_ == TYPENUM_TUTORIAL ? TutorialStep() * 2 + 1 : Random(1, 7);
-    block.PaintBlock(colour);
+void GameScript::PaintNewBlock(BlockBehavior& block, const PieceOrder& order,
+                               const std::vector<int>& counters) {
     const auto& cells = block.cells();
-    if (cells.empty()) return;
-    if (order.target) {
-        if (*order.target != -1) cells.front()->setTarget(*order.target);
-    } else if (typeNum_ == TYPENUM_TARGET) {
-        const int kind = MakeRandomTarget();
-        if (kind != -1) cells[Random(0, static_cast<int>(cells.size()) - 1)]->setTarget(kind);
+    if (typeNum_ == TYPENUM_TUTORIAL) {
+        const int colour =
+            order.colorNum >= 1 && order.colorNum <= 7 ? order.colorNum : TutorialStep() * 2 + 1;
+        block.PaintBlock(colour);
+        if (!cells.empty() && order.target && *order.target != -1)
+            cells.front()->setTarget(*order.target);
+        return;
     }
+    const PiecePaint paint =
+        PaintPiece(*this, order.colorNum, order.target, static_cast<int>(cells.size()), counters,
+                   [this](int a, int b) { return PaintRandom(a, b); });
+    block.PaintBlock(paint.colorNum);
+    if (paint.targetCell >= 0 && paint.targetCell < static_cast<int>(cells.size()))
+        cells[paint.targetCell]->setTarget(paint.targetKind);
 }
 
 void GameScript::ClearSlot(int slot) {
@@ -234,10 +274,6 @@ engine::Routine GameScript::CheckGameClearRoutine() {
     }
 }
 
-bool GameScript::IsGameClear() const {
-    return GetProgress() >= 1 && typeNum_ != TYPENUM_CLASSIC;
-}
-
 void GameScript::GameClear() {
     if (fin) return;
     for (BlockBehavior* piece : HeldBlocks()) piece->ResetPos();
@@ -275,6 +311,7 @@ bool GameScript::CanPlayContinue() {
 }
 
 void GameScript::ResetToPlayContinue() {
+    if (streams_) recorder_.RecordContinue(Frame());
     for (int slot = 0; slot < kSlotCount; ++slot) ClearSlot(slot);
     GetNewBlocks(1);
 }

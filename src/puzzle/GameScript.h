@@ -13,6 +13,9 @@
 #include "puzzle/LevelDef.h"
 #include "puzzle/PieceSource.h"
 #include "puzzle/Statistics.h"
+#include "puzzle/rules/GameLog.h"
+#include "puzzle/rules/GameRandom.h"
+#include "puzzle/rules/GameRules.h"
 #include "routine/Routine.h"
 #include "routine/Scheduler.h"
 
@@ -24,18 +27,10 @@ class MapBehavior;
 // The running game: starts from the current level, asks for sets of three
 // pieces, scores every drop the board reports, keeps combo, statistics and
 // goals, and decides clear, game over and the one continue. It draws nothing:
-// it raises events on the hub.
-class GameScript : public engine::Component {
+// it raises events on the hub. The counting itself is GameRules'.
+class GameScript : public engine::Component, public GameRules {
   public:
-    static constexpr int TYPENUM_SCORE = 0;
-    static constexpr int TYPENUM_TARGET = 1;
-    static constexpr int TYPENUM_EXTRA = 2;
-    static constexpr int TYPENUM_CLASSIC = 99;
-    static constexpr int TYPENUM_TUTORIAL = -1;
-    static constexpr int SCORE_PER_LINECLEAR = 10;
-    static constexpr int SCORE_PERFFECT = 77;
     static constexpr int MAX_CONTINUECOUNT = 1;
-    static constexpr int kSlotCount = 3;
 
     static GameScript* gs;  // the current game
     static void ResetForTest() { gs = nullptr; }
@@ -45,14 +40,7 @@ class GameScript : public engine::Component {
     void Configure(GameServices services, std::unique_ptr<IPieceSource> source = nullptr);
 
     engine::Ref<MapBehavior> mapScript;  // found in the scene at start when not set
-    int blocksToPlace = kSlotCount;
     std::array<engine::Ref<BlockBehavior>, kSlotCount> currBlocks;
-    std::array<std::vector<int>, 2> goalCounter;  // [progress counters, goal values]
-    int putCountRemain = 0;
-    Statistics statistics;
-    float scoreWeight = 1;
-    int currPutCount_ticket = 0;
-    int goalPutCount_ticket = 0;
     bool isAnimating = false;
     bool isCreatingBlocks = false;
     bool fin = false;
@@ -64,9 +52,6 @@ class GameScript : public engine::Component {
         {{-100, -225, 0}, {0, -225, 0}, {100, -225, 0}}};
 
     const LevelDef& currPuzzleInfo() const { return currPuzzleInfo_; }
-    int typeNum() const { return typeNum_; }
-    int comboCount() const { return comboCount_; }
-    int currScore() const { return currScore_; }
     float ratio() const { return services_.screenRatio; }
     bool IsNewUser() const;
     const GameServices& services() const { return services_; }
@@ -76,16 +61,7 @@ class GameScript : public engine::Component {
     void GetNewBlock();
     void OnPlaceBlock(BlockBehavior& block, const std::vector<engine::Vec3>& linePositions,
                       engine::Vec2 scoreEffectPos, bool isPerfect);
-    void CalCombo();
-    int GetComboWeight() const;
-    void UpdateStatistics(const std::string& key);
-    void ScoreUp(int amount);
-    void GoalUp(int goalNum, int amount);
-    void onDestroyTarget(int targetType);
-    float GetProgress() const;
-    int GetCurrDifficulty(int defaultDifficulty = 0);
     void CheckGameClear();
-    bool IsGameClear() const;
     void GameClear();
     bool IsGameOver() const;
     void GameOver();
@@ -95,6 +71,12 @@ class GameScript : public engine::Component {
     // A painted piece of the order at slot `slot`'s start position; null for an
     // id without a shape. The caller decides which slot holds it.
     BlockBehavior* MakeBlock(const PieceOrder& order, int slot);
+    BlockBehavior* MakeBlock(const PieceOrder& order, int slot, const std::vector<int>& counters);
+
+    // A verified game (services.verifiedSeed set) records its log as it goes.
+    bool IsVerifiedGame() const { return streams_ != nullptr; }
+    // The log so far with the current score as the claimed one.
+    GameLog FinishedLog() const;
 
     // The tutorial step (the tutorial controller's putBlock).
     int TutorialStep() const;
@@ -105,6 +87,11 @@ class GameScript : public engine::Component {
     std::vector<BlockBehavior*> HeldBlocks() const;
 
   protected:
+    int DrawRulesRandom(int min, int max) override { return Random(min, max); }
+    void AfterGoalUp(int goalNum, bool counted) override;
+    void AfterScoreUp() override;
+    void BeforePerfectCounted() override;
+    int CurrentHighScore() const override { return services_.highScore; }
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -112,22 +99,25 @@ class GameScript : public engine::Component {
   private:
     engine::Routine GetNewBlocksRoutine(int customDifficulty);
     engine::Routine CheckGameClearRoutine();
-    void PaintNewBlock(BlockBehavior& block, const PieceOrder& order);
+    void PaintNewBlock(BlockBehavior& block, const PieceOrder& order,
+                       const std::vector<int>& counters);
+    void RecordDrop(const BlockBehavior& block);
+    long long Frame() const;
     void ClearSlot(int slot);
     void SetTutorialStep(int step);
     void FindBoard();
     int Random(int min, int max);
+    int PaintRandom(int min, int max);
 
     GameServices services_;
     std::unique_ptr<IPieceSource> source_;
     LevelDef currPuzzleInfo_;
-    int typeNum_ = TYPENUM_CLASSIC;
-    int comboCount_ = 0;
-    int currScore_ = 0;
     int tutorialPutBlock_ = 0;
     engine::RoutineHandle endCheck_;
     engine::RoutineHandle newBlocks_;
     std::mt19937 rng_{std::random_device{}()};
+    std::unique_ptr<GameStreams> streams_;
+    GameLogRecorder recorder_;
 };
 
 }  // namespace qx

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "puzzle/LevelDef.h"
@@ -55,6 +56,10 @@ struct GameServices {
     std::function<int(int min, int max)> randomRange;
     // The piece generator's random bytes. Empty: the platform's cryptographic source.
     std::shared_ptr<RandomSource> generatorRandom;
+    // A game the server verifies: its seed gives every random draw (generator,
+    // painting, the rules' own) and the game records its log. Empty: an
+    // ordinary game with the sources above.
+    std::optional<uint64_t> verifiedSeed;
     // Empty: the system clock.
     std::function<TimePoint()> now;
 };

@@ -8,6 +8,7 @@
 #include "puzzle/GameScript.h"
 #include "puzzle/MapBlock.h"
 #include "puzzle/SoleBlock.h"
+#include "puzzle/rules/BoardRules.h"
 #include "ui/EventHandler.h"
 #include "ui/ExFunctions.h"
 
@@ -102,33 +103,15 @@ bool MapBehavior::CanPlaceBlockOnMap() const {
 }
 
 bool MapBehavior::IsLineClear(std::vector<int>& clearedLineValue) const {
-    auto counts = [](int code) { return code > 0 && code != board::kStateLocked; };
-    clearedLineValue.clear();
-    for (int r = 0; r < kSize; ++r) {
-        bool full = true;
-        for (int c = 0; c < kSize; ++c) full = full && counts(mapTable[r].oneLine[c]);
-        if (full) clearedLineValue.push_back(board::RowLineValue(r));
-    }
-    for (int c = 0; c < kSize; ++c) {
-        bool full = true;
-        for (int r = 0; r < kSize; ++r) full = full && counts(mapTable[r].oneLine[c]);
-        if (full) clearedLineValue.push_back(board::ColumnLineValue(c));
-    }
+    clearedLineValue = board_rules::FullLines(CopyMapState());
     return !clearedLineValue.empty();
 }
 
 std::vector<MapBlock*> MapBehavior::GetClearedBlocks(
     const std::vector<int>& clearedLineValue) const {
-    std::array<bool, board::kCellCount> hit{};
-    for (int v : clearedLineValue) {
-        for (int k = 0; k < kSize; ++k) {
-            const int idx = board::IsRowLine(v) ? (v / 10 - 1) * kSize + k : v - 1 + k * kSize;
-            if (idx >= 0 && idx < board::kCellCount) hit[idx] = true;
-        }
-    }
     std::vector<MapBlock*> cells;
-    for (int idx = 0; idx < board::kCellCount; ++idx)
-        if (hit[idx] && Cell(idx)) cells.push_back(Cell(idx));
+    for (int idx : board_rules::CellsOfLines(clearedLineValue))
+        if (Cell(idx)) cells.push_back(Cell(idx));
     return cells;
 }
 
@@ -167,32 +150,11 @@ void MapBehavior::LineClear(const std::vector<int>& clearedLineValue,
 }
 
 bool MapBehavior::checkAvailable(const std::vector<int>& blockShape) const {
-    for (int i = 0; i < kSize; ++i) {
-        for (int j = 0; j < kSize; ++j) {
-            bool fits = true;
-            for (int v : blockShape) {
-                const int r = i + v / 5, c = j + v % 5;
-                if (r > kSize - 1 || c > kSize - 1) {
-                    fits = false;
-                    break;
-                }
-                const int code = mapTable[r].oneLine[c];
-                if (code != board::kStateEmpty && code != board::kStateHover) {
-                    fits = false;
-                    break;
-                }
-            }
-            if (fits) return true;
-        }
-    }
-    return false;
+    return board_rules::FitsAnywhere(CopyMapState(), blockShape);
 }
 
 bool MapBehavior::IsNothingOnMap() const {
-    for (const line& row : mapTable)
-        for (int code : row.oneLine)
-            if (code != board::kStateEmpty) return false;
-    return true;
+    return board_rules::IsEmpty(CopyMapState());
 }
 
 engine::Vec2 MapBehavior::GetMapBlockPos(int idx) const {

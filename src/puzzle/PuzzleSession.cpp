@@ -46,6 +46,7 @@ void PuzzleSession::Awake() {
     if (launch.randomSeed != 0)
         services.generatorRandom =
             std::make_shared<SeededRandomSource>(static_cast<std::uint64_t>(launch.randomSeed));
+    services.verifiedSeed = launch.verifiedSeed;
     game->Configure(std::move(services));
 }
 

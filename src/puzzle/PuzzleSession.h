@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/Component.h"
@@ -12,6 +13,9 @@ struct PuzzleLaunch {
     int level = LevelDef::kRankingKey;
     std::optional<LevelDef> inlineLevel;  // a level given whole, keyed by `level`
     int randomSeed = 0;                   // 0: a fresh seed
+    // Set: a game the server verifies, played from the seed it handed out
+    // (ServerAPIManager::StartVerifiedGame); the game records its log.
+    std::optional<uint64_t> verifiedSeed;
 };
 
 // Starts a game in the puzzle scene from a level chosen before the scene

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "RulesPlay.h"
 #include "core/GameObject.h"
 #include "core/Runtime.h"
 #include "data/DataProcesser.h"
@@ -164,12 +165,21 @@ TEST_F(ClientServerTest, NewDeviceDownloadsPlaysAndMovesToAnotherDevice) {
     EXPECT_EQ(sam->userInfo_fromServer->coinNum, 321);
     EXPECT_EQ(sam->userInfo_fromServer->_nickname, "클라우드 \"따옴표\"");
 
-    // A high score enters this week's ranking.
+    // A claimed best is answered but ranks nothing; a verified game enters the ranking.
     Run(sam->SaveHighScore(4321));
     EXPECT_TRUE(HasData(sam->c_post_json_highScore));
     Run(sam->GetRankInfo());
     ASSERT_TRUE(RankInfo::rankInfo);
-    EXPECT_EQ(RankInfo::rankInfo->myProfile.highScore, 4321);
+    EXPECT_EQ(RankInfo::rankInfo->myProfile.highScore, 0);
+    Run(sam->StartVerifiedGame(LevelDef::kRankingKey));
+    ASSERT_TRUE(sam->verifiedGameTicket);
+    const GameLog log =
+        sim::PlayRulesGame(LevelDef::Ranking(), sam->verifiedGameTicket->seed, 3000);
+    Run(sam->SendGameLog(sam->verifiedGameTicket->gameNo, log));
+    ASSERT_TRUE(sam->verifiedGameResult);
+    EXPECT_EQ(sam->verifiedGameResult->score, log.claimedScore);
+    Run(sam->GetRankInfo());
+    EXPECT_EQ(RankInfo::rankInfo->myProfile.highScore, log.claimedScore);
 
     // A mail sent by the operator is received.
     std::string adminOutput;

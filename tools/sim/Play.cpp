@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ClientDriver.h"
 #include "GreedyBot.h"
 #include "core/GameObject.h"
 #include "core/Runtime.h"
@@ -22,9 +23,6 @@
 
 namespace qx::sim {
 namespace {
-
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr int kMaxSettleFrames = 60 * 60;
 
 // The generator with the difficulty fixed, whatever the game asks for.
 class FixedDifficultySource : public IPieceSource {
@@ -62,21 +60,6 @@ GameServices RankingServices(uint64_t seed, std::shared_ptr<RandomSource> genera
     };
     services.now = [] { return GameServices::TimePoint{}; };
     return services;
-}
-
-void Settle(engine::Runtime& runtime, const GameScript& game) {
-    for (int i = 0; i < kMaxSettleFrames && game.HasPendingWork(); ++i) runtime.Step(kFrameSeconds);
-}
-
-HeldShapes Held(const GameScript& game) {
-    HeldShapes held{};
-    const std::vector<BlockBehavior*> pieces = game.HeldBlocks();
-    for (int slot = 0; slot < GameScript::kSlotCount; ++slot) {
-        BlockBehavior* piece = game.currBlocks[slot].get();
-        for (BlockBehavior* p : pieces)
-            if (p == piece) held[slot] = &piece->blockShape;
-    }
-    return held;
 }
 
 }  // namespace

@@ -2,28 +2,13 @@
 
 #include "puzzle/BlockShapes.h"
 #include "puzzle/generator/BlockMeasures.h"
+#include "puzzle/generator/BlockSetMaker.h"
 #include "puzzle/generator/PieceSearch.h"
 #include "routine/Waits.h"
 
 namespace qx {
 namespace {
-
 constexpr char kTemplatePrefix[] = "03_MiniGame/Blocks/Shape ";
-
-// Random id ranges for the slots left when the board is nearly empty, by the
-// slot at which that was found: bounds as GetRandomNum takes them.
-struct RandomRange {
-    int start, end;
-};
-constexpr RandomRange kNearlyEmptyRanges[3][3] = {
-    {{1, 14}, {14, 27}, {27, 40}},  // from slot 0: small, middle, large ids
-    {{0, 0}, {1, 20}, {20, 40}},    // from slot 1
-    {{0, 0}, {0, 0}, {1, 40}},      // from slot 2
-};
-
-constexpr int kOfferedEnd = BlockShapes::kLastOfferedId + 1;  // draws cover 1..39
-constexpr int kChanceEnd = 100;                               // r in 0..99
-
 }  // namespace
 
 BlockGenerator::BlockGenerator(std::shared_ptr<RandomSource> random)
@@ -42,41 +27,22 @@ void BlockGenerator::InitBlockGenerator(float screenRatio) {
 
 engine::Routine BlockGenerator::GetBlocks(BlockSetReturn ret, int difficulty,
                                           WorkingGrid currentMap) {
-    WorkingGrid working = currentMap;
-    BlockSet set;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (IsRandomOkay(working)) {
-            FillRandomFrom(set, slot);
-            break;
-        }
-        const int drawnId = GetRandomNum(1, kOfferedEnd);
-        const int r = GetRandomNum(0, kChanceEnd);
-        if (difficulty < r) {
-            auto holder = engine::MakeReturnable<std::optional<BlockData4::blockscore>>();
-            co_await CreateBlock(holder, working);
-            if (holder->value) {
-                const BlockData4::blockscore& winner = *holder->value;
-                PlaceBlockOnVirtualMap(working, winner.id, winner.location[0], winner.location[1]);
-                set[slot] = MakeBlock(winner.id, slot, false);
-                continue;
-            }
-            // Nothing fits anywhere: the slot keeps the id drawn for it.
-        }
-        set[slot] = MakeBlock(drawnId, slot, true);
+    BlockSetMaker maker(*random_, difficulty, currentMap);
+    while (!maker.Done()) {
+        // Each search runs in a frame of its own.
+        if (!maker.Draw()) continue;
+        co_await engine::WaitFrames(1);
+        maker.Search();
     }
+    BlockSet set;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        set[slot] = MakeBlock(maker.choices()[slot].blockId, slot, maker.choices()[slot].isRandom);
     ret->value = set;
 }
 
 engine::Routine BlockGenerator::CreateBlock(CandidateReturn block, WorkingGrid map) {
     co_await engine::WaitFrames(1);
     block->value = FindBestBlock(map);
-}
-
-void BlockGenerator::FillRandomFrom(BlockSet& set, int firstSlot) {
-    for (int slot = firstSlot; slot < kSlotCount; ++slot) {
-        const RandomRange range = kNearlyEmptyRanges[firstSlot][slot];
-        set[slot] = MakeBlock(GetRandomNum(range.start, range.end), slot, true);
-    }
 }
 
 BlockPick BlockGenerator::MakeBlock(int blockId, int posIdx, bool isRandom) const {

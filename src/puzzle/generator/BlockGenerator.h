@@ -78,8 +78,6 @@ class BlockGenerator {
     std::array<std::string, kTemplateCount> blockTemplates;
 
   private:
-    void FillRandomFrom(BlockSet& set, int firstSlot);
-
     std::shared_ptr<RandomSource> random_;
     bool slotsShifted_ = false;
 };

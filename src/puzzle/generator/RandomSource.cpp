@@ -1,30 +1,8 @@
 #include "puzzle/generator/RandomSource.h"
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <cstdlib>
-#include <random>
-
-#include "core/Log.h"
 
 namespace qx {
-
-void CryptoRandomSource::FillBytes(unsigned char* out, std::size_t count) {
-    // getentropy serves at most 256 bytes a call; on the web it draws from
-    // crypto.getRandomValues.
-    constexpr std::size_t kMaxChunk = 256;
-    while (count > 0) {
-        const std::size_t chunk = std::min(count, kMaxChunk);
-        if (getentropy(out, chunk) != 0) {
-            engine::Log::Warning("getentropy failed; using std::random_device");
-            std::random_device device;
-            for (std::size_t i = 0; i < chunk; ++i) out[i] = static_cast<unsigned char>(device());
-        }
-        out += chunk;
-        count -= chunk;
-    }
-}
 
 uint64_t SeededRandomSource::Next() {
     uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -41,10 +19,6 @@ void SeededRandomSource::FillBytes(unsigned char* out, std::size_t count) {
             word >>= 8;
         }
     }
-}
-
-std::shared_ptr<RandomSource> MakeCryptoRandomSource() {
-    return std::make_shared<CryptoRandomSource>();
 }
 
 int GetRandomNum(RandomSource& source, int startNum, int endNum) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "RulesPlay.h"
 #include "ServerProcess.h"
+#include "puzzle/rules/GameLog.h"
 
 namespace qxs::testing {
 
@@ -30,6 +32,29 @@ class ApiTest : public ::testing::Test {
         return reply.data();
     }
     void AdvanceDays(int days) { server.SetClock(server.clock() + days * 86400); }
+
+    // A verified game: the server's seed, the greedy bot's play of it on the rules, the log.
+    struct StartedGame {
+        int64_t gameNo = 0;
+        qx::GameLog log;
+    };
+    StartedGame StartAndPlay(const std::string& user, const qx::LevelDef& level) {
+        Reply start = Post("/v1/qx/game/start", {{"qxUserId", user}, {"level", level.puzzleNo}});
+        EXPECT_EQ(start.status, 200) << start.envelope.dump();
+        const uint64_t seed = std::stoull(start.data()["seed"].get<std::string>());
+        return {start.data()["gameNo"].get<int64_t>(), qx::sim::PlayRulesGame(level, seed, 3000)};
+    }
+    Reply EndGame(const std::string& user, int64_t gameNo, const qx::GameLog& log) {
+        return Post("/v1/qx/game/end",
+                    {{"qxUserId", user}, {"gameNo", gameNo}, {"log", qx::GameLogToJson(log)}});
+    }
+    // Plays a whole ranking game and answers its verified score.
+    int64_t PlayRankingGame(const std::string& user) {
+        const StartedGame game = StartAndPlay(user, qx::LevelDef::Ranking());
+        Reply end = EndGame(user, game.gameNo, game.log);
+        EXPECT_EQ(end.status, 200) << end.envelope.dump();
+        return end.data()["score"].get<int64_t>();
+    }
 
     TempFolder folder;
     ServerProcess server{folder.path()};

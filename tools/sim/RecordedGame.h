@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "puzzle/LevelDef.h"
+#include "puzzle/rules/GameLog.h"
+
+namespace qx::sim {
+
+// A verified game as the client plays it: through GameScript on a board of
+// its own, every draw from `seed`, played by the greedy bot, with a rewarded
+// advert always ready so that an offered continue is taken. The answer is the
+// log the game recorded, with the score it ended on.
+GameLog PlayRecordedGame(const LevelDef& level, uint64_t seed, int maxDrops);
+
+}  // namespace qx::sim
