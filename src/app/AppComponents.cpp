@@ -5,13 +5,16 @@
 #include "app/InitialScript.h"
 #include "app/LobbyPlaceholder.h"
 #include "app/LoginUI.h"
+#include "app/PuzzleWiring.h"
 #include "app/SceneHandler.h"
 #include "layout/ComponentRegistry.h"
 #include "net/ServerAPIManager.h"
+#include "puzzle/PuzzleSession.h"
 
 namespace qx {
 
 void RegisterAppComponents() {
+    PuzzleSession::wire = WirePuzzleGame;
     using engine::ComponentRegistry;
     ComponentRegistry::Register<SceneHandler>("SceneHandler");
     ComponentRegistry::Register<GameManager>("GameManager");

@@ -13,6 +13,8 @@
 #include "data/user/UserInfo.h"
 #include "data/user/UserInfoHandler.h"
 #include "layout/SceneManager.h"
+#include "net/ServerAPIManager.h"
+#include "puzzle/PuzzleSession.h"
 #include "routine/Scheduler.h"
 #include "routine/Waits.h"
 #include "ui/EventHandler.h"
@@ -133,9 +135,28 @@ void SceneHandler::LoadScene_currPlace() {
 void SceneHandler::LoadScene_puzzle(int puzzleLevel) {
     UserInfoHandler::UpdateCurrPuzzleLevel(puzzleLevel);
     UserInfoHandler::UpdatePuzzleModeClickButton(PuzzleType(puzzleLevel));
-    Load(SceneList::Puzzle);
+    PuzzleLaunch launch;
+    launch.level = puzzleLevel;
+    PuzzleSession::launch = launch;
+    currScene = SceneList::Puzzle;
+    // The tutorial game is not one the server judges.
+    if (sceneHandler && ServerAPIManager::sam && puzzleLevel != GameConstant::TYPENUM_TUTORIAL)
+        engine::StartRoutine(sceneHandler, sceneHandler->StartVerifiedGame(puzzleLevel));
+    else
+        LoadScene(SceneName(SceneList::Puzzle));
     LogAnalyticsEvent("screen_view", "detail_num",
                       UserInfo::userInfo ? UserInfo::userInfo->currPuzzleLevel : puzzleLevel);
+}
+
+// The server deals the game's seed first, so that it can replay the game; a
+// game it does not deal is played unverified.
+engine::Routine SceneHandler::StartVerifiedGame(int puzzleLevel) {
+    ServerAPIManager* sam = ServerAPIManager::sam;
+    sam->verifiedGameTicket.reset();
+    co_await sam->StartVerifiedGame(puzzleLevel);
+    if (sam->verifiedGameTicket && sam->verifiedGameTicket->level == puzzleLevel)
+        PuzzleSession::launch.verifiedSeed = sam->verifiedGameTicket->seed;
+    LoadScene(SceneName(SceneList::Puzzle));
 }
 
 void SceneHandler::LoadScene_puzzle_place() {

@@ -48,6 +48,7 @@ class SceneHandler : public engine::Component {
   private:
     static void Load(SceneList scene);
     engine::Routine LoadScene_async(std::string sceneName, std::function<void()> callback);
+    engine::Routine StartVerifiedGame(int puzzleLevel);
     void ShowCover(bool shown);
 
     engine::Ref<engine::GameObject> cover_;

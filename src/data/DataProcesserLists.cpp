@@ -4,6 +4,7 @@
 
 #include "data/DataProcesser.h"
 #include "data/TextNumbers.h"
+#include "puzzle/LevelDef.h"
 
 namespace qx {
 
@@ -49,16 +50,10 @@ std::map<std::string, std::string> DataProcesser::Get_stringDic_fromString(const
         str, [](const std::string& value) { return std::optional<std::string>(value); });
 }
 
+// One reading of "cell:value" lists for the content records and the rules:
+// the rules' decoder (the first occurrence of a cell wins, "05" is cell 5).
 std::map<int, int> DataProcesser::Get_intDic_fromString(const std::string& str) {
-    std::string trimmed = str;
-    while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) {
-        trimmed.pop_back();
-    }
-    std::map<int, int> table;
-    for (auto& [key, value] : ParseTable<int>(trimmed, ParseInt)) {
-        if (auto number = ParseInt(key)) table.emplace(*number, value);
-    }
-    return table;
+    return LevelStrings::DecodeMap(str);
 }
 
 std::string DataProcesser::GetString_fromDic(const std::map<std::string, std::string>& dic) {

@@ -1,10 +1,13 @@
 #include "puzzle/PuzzleHud.h"
 
+#include <functional>
 #include <string>
 
 #include "core/GameObject.h"
+#include "layout/SceneManager.h"
 #include "puzzle/GameScript.h"
 #include "ui/EventHandler.h"
+#include "ui/Selectable.h"
 #include "ui/Text.h"
 
 namespace qx {
@@ -23,11 +26,27 @@ void PuzzleHud::Awake() {
     combo_ = TextAt(gameObject(), "Text_combo");
     panel_ = gameObject().Find("Panel_end");
     result_ = TextAt(gameObject(), "Panel_end/Card/Text_result");
-    // "Btn_retry" reloads the scene through its own click call in the layout.
     if (auto* panel = panel_.get()) panel->SetActive(false);
+    OnClick("Panel_end/Card/Btn_retry", [] {
+        const GameScript* game = GameScript::gs;
+        if (game && game->services().playAgain)
+            game->services().playAgain();
+        else
+            engine::SceneManager::LoadScene("03_PuzzleScene");
+    });
+    OnClick("Panel_end/Card/Btn_back", [] {
+        const GameScript* game = GameScript::gs;
+        if (game && game->services().leaveGame) game->services().leaveGame(game->typeNum());
+    });
     auto& hub = EventHandler::Get();
     hub.onGameLevelFail.Subscribe(this, [this](bool) { ShowEnd("게임 오버"); });
     hub.onGameLevelClear.Subscribe(this, [this](float) { ShowEnd("클리어!"); });
+}
+
+void PuzzleHud::OnClick(const char* path, std::function<void()> action) {
+    engine::GameObject* o = gameObject().Find(path);
+    auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
+    if (button) button->onClick.Subscribe(this, std::move(action));
 }
 
 void PuzzleHud::Update() {

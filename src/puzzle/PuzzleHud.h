@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/Component.h"
 #include "core/Object.h"
 
@@ -21,6 +23,7 @@ class PuzzleHud : public engine::Component {
 
   private:
     void ShowEnd(const char* title);
+    void OnClick(const char* path, std::function<void()> action);
 
     engine::Ref<engine::Text> score_;
     engine::Ref<engine::Text> combo_;

@@ -47,6 +47,7 @@ void PuzzleSession::Awake() {
         services.generatorRandom =
             std::make_shared<SeededRandomSource>(static_cast<std::uint64_t>(launch.randomSeed));
     services.verifiedSeed = launch.verifiedSeed;
+    if (wire && !launch.inlineLevel) wire(services, gameObject());
     game->Configure(std::move(services));
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/Component.h"
+#include "puzzle/GameServices.h"
 #include "puzzle/LevelDef.h"
 
 namespace qx {
@@ -25,6 +27,9 @@ struct PuzzleLaunch {
 class PuzzleSession : public engine::Component {
   public:
     static inline PuzzleLaunch launch;
+    // The client's wiring of a game to the user record, the server and the
+    // scenes; not used for a level given inline (trying levels).
+    static inline std::function<void(GameServices&, engine::GameObject&)> wire;
     static void ResetForTest() { launch = PuzzleLaunch{}; }
 
   protected:

@@ -48,6 +48,8 @@ TEST(TextForms, TablesDropBadEntriesAndWriteBackWithLeadingComma) {
     EXPECT_EQ(DataProcesser::Get_intDic_fromString("11:3,12:x,y:4,13:5,11:9 \n"),
               (std::map<int, int>{{11, 3}, {13, 5}}));
     EXPECT_TRUE(DataProcesser::Get_intDic_fromString("  ").empty());
+    // The content records read a puzzle's map as the rules do.
+    EXPECT_EQ(DataProcesser::Get_intDic_fromString("5:12,05:11"), (std::map<int, int>{{5, 12}}));
 }
 
 TEST(TextForms, Positions) {

@@ -5,6 +5,21 @@ from qxlayout.board import BOARD_Y, CAMERA_SIZE, SHAPES, board_cell, piece_templ
 from qxlayout.widgets import text
 
 
+def button_node(name, y, label, top, bottom):
+    return {
+        "name": name,
+        "rect": {"anchors": "bottom", "pivot": [0.5, 0], "pos": [0, y], "size": [520, 130]},
+        "components": [
+            {"type": "Image", "sprite": "engine/UISprite", "imageType": "sliced",
+             "color": "#FFFFFF", "gradientTop": top, "gradientBottom": bottom},
+            {"type": "Button"},
+        ],
+        "children": [
+            text("Text", {"anchors": "stretch"}, "<b>%s</b>" % label, 60, "#FFFFFF"),
+        ],
+    }
+
+
 def hud():
     return {
         "name": "Canvas",
@@ -23,7 +38,7 @@ def hud():
                 "children": [
                     {
                         "name": "Card",
-                        "rect": {"anchors": "center", "size": [820, 620]},
+                        "rect": {"anchors": "center", "size": [820, 720]},
                         "components": [{"type": "Image", "sprite": "engine/UISprite", "imageType": "sliced",
                                         "color": "#FFFFFF", "gradientTop": "#FFFFFF",
                                         "gradientBottom": "#E6E0FF"}],
@@ -31,18 +46,8 @@ def hud():
                             text("Text_result", {"anchors": "top", "pivot": [0.5, 1], "pos": [0, -70],
                                                  "size": [760, 300]},
                                  "", 80, "#3B2E9E", lineSpacing=1.2),
-                            {
-                                "name": "Btn_retry",
-                                "rect": {"anchors": "bottom", "pivot": [0.5, 0], "pos": [0, 70], "size": [520, 150]},
-                                "components": [
-                                    {"type": "Image", "sprite": "engine/UISprite", "imageType": "sliced",
-                                     "color": "#FFFFFF", "gradientTop": "#FFB347", "gradientBottom": "#FF7A3D"},
-                                    {"type": "Button", "onClick": [{"call": "LoadScene", "value": "03_PuzzleScene"}]},
-                                ],
-                                "children": [
-                                    text("Text", {"anchors": "stretch"}, "<b>다시 하기</b>", 64, "#FFFFFF"),
-                                ],
-                            },
+                            button_node("Btn_retry", 160, "다시 하기", "#FFB347", "#FF7A3D"),
+                            button_node("Btn_back", 20, "나가기", "#9A8CFF", "#6C5CE0"),
                         ],
                     },
                 ],
