@@ -62,6 +62,7 @@ void StateOut::WriteEnd() {
     nlohmann::json end = Summary();
     end["event"] = "end";
     Write(end);
+    out_.close();  // the end line is the last: shutting down saves nothing worth a line
 }
 
 }  // namespace qx
