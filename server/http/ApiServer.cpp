@@ -1,7 +1,5 @@
 #include "http/ApiServer.h"
 
-#include <sys/socket.h>
-
 #include <iostream>
 
 #include "game/InputError.h"
@@ -63,19 +61,6 @@ void Guarded(const httplib::Request& req, httplib::Response& res, Body body) {
 
 ApiServer::ApiServer() {
     server_.set_payload_max_length(kMaxBodyBytes);
-    // Answers are small: without this, Nagle's algorithm holds each one back until the
-    // client's delayed acknowledgement, some 40 ms per request on a kept-alive connection.
-    server_.set_tcp_nodelay(true);
-    server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-    server_.set_keep_alive_timeout(kKeepAliveSeconds);
-    server_.set_keep_alive_max_count(kKeepAliveRequests);
-    // The only way to the listening socket: it passes through here before it is bound.
-    server_.set_socket_options([this](socket_t sock) {
-        httplib::default_socket_options(sock);
-        listeningSocket_ = sock;
-    });
-    server_.set_read_timeout(10, 0);
-    server_.set_write_timeout(10, 0);
     // Statuses httplib decides itself (unknown path, body too large, bad request line)
     // get the same envelope as ours.
     server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -118,20 +103,20 @@ bool ApiServer::ServeFolder(const std::string& folder) {
     return server_.set_mount_point("/", folder);
 }
 
-int ApiServer::Bind(const std::string& host, int port) {
-    const int bound =
-        port == 0 ? server_.bind_to_any_port(host) : (server_.bind_to_port(host, port) ? port : -1);
-    // Listening again on a listening socket only sets its queue length.
-    if (bound > 0 && listeningSocket_ >= 0) ::listen(listeningSocket_, kListenBacklog);
-    return bound;
+int ApiServer::Bind(const std::string& host, int port, std::string& error) {
+    loop_ = std::make_unique<ConnectionLoop>(
+        limits_, kWorkerThreads,
+        [this](const std::string& request, const std::string& address, int remotePort,
+               bool last) { return server_.Answer(request, address, remotePort, last); });
+    return loop_->Bind(host, port, error);
 }
 
 bool ApiServer::Listen() {
-    return server_.listen_after_bind();
+    return loop_ && loop_->Run();
 }
 
 void ApiServer::Stop() {
-    server_.stop();
+    if (loop_) loop_->Stop();
 }
 
 }  // namespace qxs::http
