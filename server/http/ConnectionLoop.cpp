@@ -22,6 +22,7 @@ namespace {
 constexpr int kListenBacklog = 1024;
 constexpr size_t kReadChunk = 16 * 1024;
 constexpr int kSweepMs = 50;
+constexpr auto kDrainTime = std::chrono::seconds(2);
 // Enough for a whole request at its caps; a client sending more before its answer
 // (pipelining) waits until the buffer drains.
 constexpr size_t kMaxBuffered = RequestFrame::kMaxHeadBytes + RequestFrame::kMaxBodyBytes;
@@ -65,7 +66,7 @@ std::string PeerAddress(const sockaddr_storage& peer, int& port) {
 }  // namespace
 
 struct ConnectionLoop::Connection {
-    enum class State { Reading, Working, Writing };
+    enum class State { Reading, Working, Writing, Draining };
     int fd = -1;
     uint64_t generation = 0;
     std::string address;
@@ -154,6 +155,8 @@ bool ConnectionLoop::Run() {
                     OnReadable(c);
                 } else if (c.state == Connection::State::Writing) {
                     OnWritable(c);
+                } else if (c.state == Connection::State::Draining) {
+                    Discard(c);
                 }
             }
         }
@@ -289,10 +292,33 @@ void ConnectionLoop::OnWritable(Connection& c) {
         c.sent += static_cast<size_t>(n);
     }
     if (c.closeAfterWrite) {
-        Close(c.fd);
+        Drain(c);
         return;
     }
     StartReading(c);
+}
+
+// Closing with unread input would reset the connection and could destroy the answer
+// before the client reads it, so the write side closes first and what still arrives
+// is read and dropped, for a short while.
+void ConnectionLoop::Drain(Connection& c) {
+    ::shutdown(c.fd, SHUT_WR);
+    c.input.clear();
+    c.output.clear();
+    c.state = Connection::State::Draining;
+    c.deadline = Clock::now() + kDrainTime;
+    Watch(c, EPOLLIN);
+}
+
+void ConnectionLoop::Discard(Connection& c) {
+    char chunk[kReadChunk];
+    for (;;) {
+        const ssize_t n = ::recv(c.fd, chunk, sizeof chunk, 0);
+        if (n > 0) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+        Close(c.fd);
+        return;
+    }
 }
 
 void ConnectionLoop::StartReading(Connection& c) {

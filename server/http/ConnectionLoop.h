@@ -63,6 +63,8 @@ class ConnectionLoop {
     void OnWritable(Connection& c);
     void Dispatch(Connection& c);
     void StartReading(Connection& c);
+    void Drain(Connection& c);
+    void Discard(Connection& c);
     void SendAndClose(Connection& c, std::string response);
     void Deliver();
     void ExpireDeadlines();

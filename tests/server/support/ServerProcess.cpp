@@ -135,7 +135,12 @@ int RunProgram(const std::vector<std::string>& argv, std::string* output) {
         ReadUntil(pipeFds[0], kStartTimeoutMs, [](const std::string&) { return false; });
     close(pipeFds[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    // A program still running after the time it had (a server that should have refused
+    // to start) is ended, so the test fails instead of hanging.
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
     if (output) *output = text;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
