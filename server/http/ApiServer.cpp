@@ -20,6 +20,8 @@ const char* StatusMessage(int status) {
     switch (status) {
         case 400:
             return "잘못된 요청입니다";
+        case 401:
+            return "인증이 필요합니다";
         case 404:
             return "없는 경로입니다";
         case 405:
@@ -42,6 +44,8 @@ void Guarded(const httplib::Request& req, httplib::Response& res, Body body) {
     try {
         body();
     } catch (const ApiError& error) {
+        if (error.retryAfterSeconds > 0)
+            res.set_header("Retry-After", std::to_string(error.retryAfterSeconds));
         Answer(res, error.status, ErrorEnvelope(error.status, error.what(), error.data));
     } catch (const InputError& error) {
         Answer(res, 400, ErrorEnvelope(400, error.what()));
@@ -86,6 +90,13 @@ void ApiServer::Get(const std::string& path, JsonHandler handler) {
 
 void ApiServer::Post(const std::string& path, JsonHandler handler) {
     server_.Post(path, Wrap(std::move(handler)));
+}
+
+void ApiServer::PostReplying(const std::string& path, ReplyingHandler handler) {
+    server_.Post(path, [handler = std::move(handler)](const httplib::Request& req,
+                                                     httplib::Response& res) {
+        Guarded(req, res, [&] { Answer(res, 200, Envelope(handler(req, res))); });
+    });
 }
 
 void ApiServer::GetRaw(const std::string& path, RawHandler handler) {

@@ -20,6 +20,8 @@ using nlohmann::json;
 class ApiServer {
   public:
     using JsonHandler = std::function<json(const httplib::Request&)>;
+    // For the few answers that also set a header.
+    using ReplyingHandler = std::function<json(const httplib::Request&, httplib::Response&)>;
     struct Raw {
         std::string contentType;
         std::string body;
@@ -35,6 +37,7 @@ class ApiServer {
 
     void Get(const std::string& path, JsonHandler handler);
     void Post(const std::string& path, JsonHandler handler);
+    void PostReplying(const std::string& path, ReplyingHandler handler);
     // For answers that are not envelopes (files) or are cached as finished text.
     void GetRaw(const std::string& path, RawHandler handler);
     // Serves a folder (the web client) under "/"; false when it does not exist.

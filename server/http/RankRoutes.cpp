@@ -12,7 +12,7 @@ constexpr int64_t kMaxScore = 2147483647;
 
 void AddRankRoutes(ApiServer& api, Services& s) {
     api.Get("/v1/qx/rank-info", [&s](const httplib::Request& req) {
-        const std::string userId = s.RequireUser(UserIdParam(req, "userId"));
+        const std::string userId = s.RequireUser(req, UserIdParam(req, "userId"));
         const int64_t period = s.CurrentRankPeriod().id;
         json top = json::array();
         json mine;
@@ -30,7 +30,7 @@ void AddRankRoutes(ApiServer& api, Services& s) {
 
     api.Post("/v1/qx/save-high-score", [&s](const httplib::Request& req) {
         json body = JsonBody(req);
-        const std::string userId = s.RequireUser(UserIdMember(body, "qxUserId"));
+        const std::string userId = s.RequireUser(req, UserIdMember(body, "qxUserId"));
         const int64_t score = IntMember(body, "qxLastScore", 0, kMaxScore);
         s.storage.SaveScore(s.CurrentRankPeriod().id, userId, score, s.Now());
         return s.UserDownload(userId);

@@ -21,21 +21,32 @@ std::vector<store::InventoryRow> StarterItems(const content::Pack& pack) {
 
 void AddUserRoutes(ApiServer& api, Services& s) {
     api.Get("/v1/qx/user-info", [&s](const httplib::Request& req) {
-        auto userId = s.storage.ResolveUser(UserIdParam(req, "userId"));
-        if (!userId) return user::Unknown();
-        return s.UserDownload(*userId);
+        const std::string id = UserIdParam(req, "userId");
+        if (!s.storage.ResolveUser(id)) return user::Unknown();
+        return s.UserDownload(s.RequireUser(req, id));
     });
 
-    api.Post("/v1/qx/new-user", [&s](const httplib::Request& req) {
+    api.PostReplying("/v1/qx/new-user", [&s](const httplib::Request& req, httplib::Response& res) {
         json body = JsonBody(req);
         const std::string id = UserIdMember(body, "qxUserId");
         const int64_t now = s.Now();
         // A second post for a known id (a retry, a restored device) keeps what is stored.
-        if (auto known = s.storage.ResolveUser(id)) return s.UserDownload(*known);
+        if (auto known = s.storage.ResolveUser(id)) {
+            // A user from before device secrets gets its first one here, once.
+            if (*known == id && !s.storage.HasDeviceSecret(id)) {
+                s.IssueSecret(res, id);
+                return s.UserDownload(id);
+            }
+            return s.UserDownload(s.RequireUser(req, id));
+        }
+        if (Pseudonym::LooksLikeOne(id)) throw ApiError(400, "qxUserId is reserved");
         json record = user::NewRecord(now);
         const json members = user::WritableMembers(body);
         for (const auto& [key, value] : members.items()) record[key] = value;
-        s.storage.CreateUser(id, record, StarterItems(s.pack), now);
+        // Two first posts at once: only the one that created the user gets a secret.
+        if (!s.storage.CreateUser(id, record, StarterItems(s.pack), now))
+            return s.UserDownload(s.RequireUser(req, id));
+        s.IssueSecret(res, id);
         return s.UserDownload(id);
     });
 
@@ -43,8 +54,8 @@ void AddUserRoutes(ApiServer& api, Services& s) {
         json body = JsonBody(req);
         const std::string id = UserIdMember(body, "qxUserId");
         json members = user::WritableMembers(body);
-        auto userId = s.storage.ResolveUser(id);
-        if (!userId) return user::Unknown();
+        if (!s.storage.ResolveUser(id)) return user::Unknown();
+        const auto userId = std::optional(s.RequireUser(req, id));
         s.storage.UpdateUser(*userId, members, s.Now());
         // The full upload always carries the client's token, which the client keeps empty;
         // only a real token replaces the one the push-token operation stored.
@@ -57,13 +68,13 @@ void AddUserRoutes(ApiServer& api, Services& s) {
 
     api.Post("/v1/qx/update-user-info", [&s](const httplib::Request& req) {
         json body = JsonBody(req);
-        const std::string userId = s.RequireUser(UserIdMember(body, "qxUserId"));
+        const std::string userId = s.RequireUser(req, UserIdMember(body, "qxUserId"));
         s.storage.SetPushToken(userId, TextMember(body, "qxFcmToken", kMaxPushTokenBytes));
         return s.UserDownload(userId);
     });
 
     api.Get("/v1/qx/my-profile", [&s](const httplib::Request& req) {
-        const std::string userId = s.RequireUser(UserIdParam(req, "userId"));
+        const std::string userId = s.RequireUser(req, UserIdParam(req, "userId"));
         return s.OwnProfile(userId, s.CurrentRankPeriod().id);
     });
 }

@@ -76,6 +76,14 @@ class SqliteStorage : public Storage {
                        int64_t now) override;
     bool ClaimWelcome(const std::string& invitee, int64_t now) override;
 
+    int64_t ClaimAttempt(const std::vector<AttemptClaim>& claims, int64_t now) override;
+    void ForgiveAttempt(const std::string& key, bool all) override;
+
+    void SetDeviceSecret(const std::string& deviceId, const std::string& secretHash,
+                         int64_t now) override;
+    std::optional<std::string> DeviceOfSecret(const std::string& secretHash) override;
+    bool HasDeviceSecret(const std::string& deviceId) override;
+
     std::string Secret(const std::string& name, const std::function<std::string()>& make) override;
 
   private:

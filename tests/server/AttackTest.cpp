@@ -89,7 +89,8 @@ TEST_F(Attack, HonestBodiesAtTheCapStillPass) {
     const std::string body = prefix + std::string(65536 - prefix.size() - 2, ' ') + "\"}";
     ASSERT_EQ(body.size(), 65536u);
     RawConnection connection(server.port());
-    connection.Send(PostHead("Connection: close\r\nContent-Type: application/json\r\n"
+    connection.Send(PostHead(std::string(kSecretHeader) + ": " + secrets["capped_QX"] +
+                             "\r\nConnection: close\r\nContent-Type: application/json\r\n"
                              "Content-Length: 65536\r\n") +
                     body);
     EXPECT_EQ(StatusOf(connection.ReadAll(5000)), 200);

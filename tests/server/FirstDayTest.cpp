@@ -230,6 +230,7 @@ TEST_F(FirstDay, ContentOfTheCurrentSchedule) {
 
 TEST_F(FirstDay, InvitedPlayerGetsTheWelcomeRewardOnce) {
     NewUser("inviter_QX");
+    NewUser("newbie_QX");
     EXPECT_EQ(Get("/v1/qx/invite-mission/clear?inviteeToken=newbie_QX").data(), "0");
     EXPECT_EQ(
         PostQuery("/v1/qx/invite-mission?invateToken=inviter_QX&inviteeToken=newbie_QX").status,

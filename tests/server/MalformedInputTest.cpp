@@ -19,7 +19,6 @@ class MalformedInput : public ApiTest {
 };
 
 TEST_F(MalformedInput, BodiesThatAreNotTheExpectedJson) {
-    auto client = server.Client();
     const std::vector<std::pair<std::string, std::string>> posts = {
         {"/v1/qx/save-user-info", "{\"qxUserId\":"},
         {"/v1/qx/save-user-info", "[1,2,3]"},
@@ -39,7 +38,7 @@ TEST_F(MalformedInput, BodiesThatAreNotTheExpectedJson) {
         {"/v1/qx/mission-time/update", "{\"qxUserId\":\"victim_QX\"}"},
     };
     for (const auto& [path, body] : posts)
-        ExpectRefused(testing::Post(client, path, body), 400, path + " " + body);
+        ExpectRefused(PostText(path, body), 400, path + " " + body);
 }
 
 TEST_F(MalformedInput, QueriesWithMissingOrOddValues) {

@@ -11,6 +11,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "ApiFixture.h"
 #include "game/KoreanTime.h"
 
 namespace qxs::testing {
@@ -152,6 +153,7 @@ Reply ToReply(const httplib::Result& result) {
     Reply reply;
     reply.status = result->status;
     reply.envelope = json::parse(result->body);
+    reply.issuedSecret = result->get_header_value(kSecretHeader);
     return reply;
 }
 
@@ -167,6 +169,18 @@ Reply Post(httplib::Client& client, const std::string& path, const std::string& 
 
 Reply Post(httplib::Client& client, const std::string& path, const json& body) {
     return Post(client, path, body.dump());
+}
+
+std::string ApiTest::NamedDevice(const std::string& path, const json& body) {
+    for (const char* key : {"userId=", "invateToken=", "inviteeToken="}) {
+        const size_t at = path.find(key);
+        if (at == std::string::npos || (path[at - 1] != '?' && path[at - 1] != '&')) continue;
+        const size_t start = at + std::string(key).size();
+        return path.substr(start, path.find('&', start) - start);
+    }
+    for (const char* key : {"qxDeviceId", "qxUserId"})
+        if (body.is_object() && body.contains(key) && body[key].is_string()) return body[key];
+    return "";
 }
 
 int64_t KoreanTime(int year, int month, int day, int hour, int minute) {
