@@ -45,6 +45,8 @@ class ApiServer {
 
     // Connections from this address carry many clients: it is not capped per address.
     void TrustProxy(const std::string& address) { limits_.exemptAddress = address; }
+    // Paths whose handlers hash passwords: they get workers of their own.
+    void RunInSlowLane(const std::string& path) { limits_.slowLanePaths.push_back(path); }
     // Binds to the address; port 0 picks a free one. Answers the port, or -1 with the
     // reason in `error`.
     int Bind(const std::string& host, int port, std::string& error);

@@ -75,6 +75,9 @@ void RequireDeviceIfKnown(Services& s, const httplib::Request& req, const std::s
 }  // namespace
 
 void AddCloudRoutes(ApiServer& api, Services& s) {
+    for (const char* path : {"/v1/qx/save-cloud-access", "/v1/qx/update-cloud-access-pw",
+                             "/v1/qx/login-cloud-access"})
+        api.RunInSlowLane(path);
     api.Get("/v1/qx/find-cloud-access-login-id", [&s](const httplib::Request& req) {
         if (!req.has_param("cloudLoginId")) throw ApiError(400, "cloudLoginId is missing");
         const std::string id = req.get_param_value("cloudLoginId");

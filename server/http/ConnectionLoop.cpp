@@ -135,6 +135,7 @@ bool ConnectionLoop::Run() {
     epoll_ctl(epollFd_, EPOLL_CTL_ADD, listenFd_, &listenEvent);
     epoll_ctl(epollFd_, EPOLL_CTL_ADD, wakeFd_, &wakeEvent);
     workers_ = std::make_unique<httplib::ThreadPool>(workerCount_);
+    slowLane_ = std::make_unique<httplib::ThreadPool>(limits_.slowLaneWorkers);
 
     epoll_event events[256];
     while (!stopping_) {
@@ -163,6 +164,7 @@ bool ConnectionLoop::Run() {
         ExpireDeadlines();
     }
     workers_->shutdown();
+    slowLane_->shutdown();
     CloseAll();
     return true;
 }
@@ -244,12 +246,20 @@ void ConnectionLoop::Dispatch(Connection& c) {
 
     std::string request = c.input.substr(0, frame.length);
     c.input.erase(0, frame.length);
+    const bool slow = InSlowLane(request);
+    if (slow && slowLaneBusy_ >= limits_.slowLaneWorkers + limits_.slowLaneQueue) {
+        SendAndClose(c, Refusal(503, "잠시 후 다시 시도해 주세요"));
+        return;
+    }
     c.state = Connection::State::Working;
     Watch(c, 0);  // hang-ups are still reported
     const bool last = ++c.served >= limits_.requestsPerConnection;
-    workers_->enqueue([this, fd = c.fd, generation = c.generation, address = c.address,
-                       port = c.port, last, request = std::move(request)] {
+    if (slow) ++slowLaneBusy_;
+    (slow ? slowLane_ : workers_)->enqueue([this, fd = c.fd, generation = c.generation,
+                                            address = c.address, port = c.port, last, slow,
+                                            request = std::move(request)] {
         Finished done{fd, generation, handler_(request, address, port, last)};
+        if (slow) --slowLaneBusy_;
         {
             std::lock_guard lock(finishedMutex_);
             finished_.push_back(std::move(done));
@@ -257,6 +267,15 @@ void ConnectionLoop::Dispatch(Connection& c) {
         const uint64_t one = 1;
         [[maybe_unused]] auto n = ::write(wakeFd_, &one, sizeof one);
     });
+}
+
+bool ConnectionLoop::InSlowLane(const std::string& request) const {
+    const size_t start = request.find(' ') + 1;
+    const size_t end = request.find_first_of(" ?", start);
+    const std::string_view path = std::string_view(request).substr(start, end - start);
+    for (const auto& slowPath : limits_.slowLanePaths)
+        if (path == slowPath) return true;
+    return false;
 }
 
 void ConnectionLoop::Deliver() {

@@ -33,6 +33,12 @@ class ConnectionLoop {
         std::chrono::milliseconds writeDeadline{10000};
         size_t requestsPerConnection = 100;
         std::string exemptAddress;  // a trusted proxy carries many clients
+        // Requests for these paths (password hashing) run on workers of their own, so a
+        // flood of them never takes the workers everyone else needs; beyond the lane's
+        // workers and queue they are answered 503 with a retry hint at once.
+        std::vector<std::string> slowLanePaths;
+        size_t slowLaneWorkers = 8;
+        size_t slowLaneQueue = 24;
     };
     using Handler = std::function<RequestEngine::Exchange(
         const std::string& request, const std::string& address, int port, bool last)>;
@@ -74,7 +80,11 @@ class ConnectionLoop {
 
     Limits limits_;
     Handler handler_;
+    bool InSlowLane(const std::string& request) const;
+
     std::unique_ptr<httplib::ThreadPool> workers_;
+    std::unique_ptr<httplib::ThreadPool> slowLane_;
+    std::atomic<size_t> slowLaneBusy_{0};
     size_t workerCount_;
     int listenFd_ = -1;
     int epollFd_ = -1;

@@ -1,6 +1,7 @@
 // Attacks on the server's front: each gets its answer, and the server still answers a
-// normal request promptly afterwards. The latency bounds on the probes are generous for a
-// loaded test machine; they only have to tell a served probe from a stalled server.
+// normal request promptly afterwards. The latency bound on the probes is generous for a
+// loaded test machine (a probe takes a few milliseconds; the attacks used to stall the
+// server for seconds): it only has to tell a served probe from a stalled server.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -30,14 +31,15 @@ std::string ManyHeaders(int count) {
 
 class Attack : public ApiTest {
   protected:
-    // A normal request on a fresh connection, answered 200 within `boundMs`.
-    void ExpectPromptProbe(int boundMs) {
+    // A normal request on a fresh connection, answered 200 within the bound.
+    void ExpectPromptProbe() {
+        constexpr long kBoundMs = 500;
         const auto start = Clock::now();
         Reply reply = Get("/v1/qx/current-time");
         const auto took =
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
         EXPECT_EQ(reply.status, 200);
-        EXPECT_LT(took, boundMs);
+        EXPECT_LT(took, kBoundMs);
     }
 };
 
@@ -78,7 +80,7 @@ TEST_F(Attack, RequestFramingIsRefusedBeforeAnyHandler) {
         EXPECT_EQ(StatusOf(answer), attack.status) << answer.substr(0, 200);
         EXPECT_NE(answer.find("\"resultCode\":\"" + std::to_string(attack.status) + "\""),
                   std::string::npos);
-        ExpectPromptProbe(1000);
+        ExpectPromptProbe();
     }
 }
 
@@ -123,7 +125,7 @@ TEST_F(Attack, TwoThousandSlowConnectionsHoldNoWorker) {
     ASSERT_EQ(slow.size(), 2000u);
     for (int round = 0; round < 3; ++round) {
         for (auto& c : slow) ASSERT_TRUE(c.Send("X"));
-        ExpectPromptProbe(50);
+        ExpectPromptProbe();
     }
     // Nothing of theirs was answered: they are still waiting for their heads to end.
     EXPECT_EQ(slow.front().ReadAll(0), "");
@@ -136,7 +138,7 @@ TEST_F(Attack, ConnectionsPerAddressAreCapped) {
     RawConnection oneTooMany(server.port(), "127.0.1.1");
     EXPECT_EQ(StatusOf(oneTooMany.ReadAll(5000)), 503);
     // Other addresses are served meanwhile.
-    ExpectPromptProbe(1000);
+    ExpectPromptProbe();
 }
 
 TEST_F(Attack, ASecondServerOnATakenPortRefusesToStart) {
@@ -148,7 +150,7 @@ TEST_F(Attack, ASecondServerOnATakenPortRefusesToStart) {
     EXPECT_NE(code, 0);
     EXPECT_NE(output.find("already in use"), std::string::npos) << output;
     EXPECT_EQ(output.find("listening"), std::string::npos) << output;
-    ExpectPromptProbe(1000);
+    ExpectPromptProbe();
 }
 
 }  // namespace
