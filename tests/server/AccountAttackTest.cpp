@@ -160,15 +160,17 @@ TEST_F(AccountAttack, ParallelGuessesAreEvaluatedNoMoreThanTheLimit) {
                                       {"qxDeviceId", "thief" + std::to_string(i)}})
                 .status;
         }));
-    int evaluated = 0, refused = 0;
+    // Each is evaluated (200, the empty record), refused by the count (429) or by the full
+    // password lane (503); only the limit's worth may be evaluated.
+    int evaluated = 0;
     for (auto& guess : guesses) {
         const int status = guess.get();
         evaluated += status == 200;
-        refused += status == 429;
         EXPECT_TRUE(status == 200 || status == 429 || status == 503) << status;
     }
+    EXPECT_GE(evaluated, 1);
     EXPECT_LE(evaluated, 5);
-    EXPECT_EQ(refused, 95);
+    EXPECT_EQ(Login("victim01", "rightpw1", "phone-b_QX").status, 429);
 }
 
 TEST_F(AccountAttack, ARestartKeepsTheLoginCounts) {
