@@ -95,7 +95,7 @@ void ApiServer::Post(const std::string& path, JsonHandler handler) {
 void ApiServer::PostReplying(const std::string& path, ReplyingHandler handler) {
     server_.Post(path, [handler = std::move(handler)](const httplib::Request& req,
                                                      httplib::Response& res) {
-        Guarded(req, res, [&] { Answer(res, 200, Envelope(handler(req, res))); });
+        Guarded(req, res, [&] { Answer(res, 200, handler(req, res)); });
     });
 }
 

@@ -20,7 +20,8 @@ using nlohmann::json;
 class ApiServer {
   public:
     using JsonHandler = std::function<json(const httplib::Request&)>;
-    // For the few answers that also set a header.
+    // For the few answers that set a header or add to the envelope: returns the whole
+    // envelope of a success.
     using ReplyingHandler = std::function<json(const httplib::Request&, httplib::Response&)>;
     struct Raw {
         std::string contentType;

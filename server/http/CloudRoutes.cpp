@@ -146,12 +146,12 @@ void AddCloudRoutes(ApiServer& api, Services& s) {
                 account.has_value();
         }
         // The protocol's "wrong id or password" is a record with an empty id.
-        if (!verified) return user::Unknown();
+        if (!verified) return Envelope(user::Unknown());
         s.storage.ForgiveAttempt(idKey, true);
         s.storage.ForgiveAttempt(addressKey, false);
         s.storage.RestoreDevice(c.deviceId, account->userId, s.Now());
         s.IssueSecret(res, c.deviceId);
-        return s.UserDownload(account->userId);
+        return Envelope(s.UserDownload(account->userId));
     });
 }
 

@@ -17,6 +17,12 @@ std::vector<store::InventoryRow> StarterItems(const content::Pack& pack) {
     return items;
 }
 
+// The members an upload had wrong are named beside the data; the rest were stored.
+json WithRefused(json envelope, const user::Members& members) {
+    if (!members.refused.empty()) envelope["refused"] = members.refused;
+    return envelope;
+}
+
 }  // namespace
 
 void AddUserRoutes(ApiServer& api, Services& s) {
@@ -35,35 +41,36 @@ void AddUserRoutes(ApiServer& api, Services& s) {
             // A user from before device secrets gets its first one here, once.
             if (*known == id && !s.storage.HasDeviceSecret(id)) {
                 s.IssueSecret(res, id);
-                return s.UserDownload(id);
+                return Envelope(s.UserDownload(id));
             }
-            return s.UserDownload(s.RequireUser(req, id));
+            return Envelope(s.UserDownload(s.RequireUser(req, id)));
         }
         if (Pseudonym::LooksLikeOne(id)) throw ApiError(400, "qxUserId is reserved");
         json record = user::NewRecord(now);
-        const json members = user::WritableMembers(body);
-        for (const auto& [key, value] : members.items()) record[key] = value;
+        const user::Members members = user::WritableMembers(body);
+        for (const auto& [key, value] : members.stored.items()) record[key] = value;
         // Two first posts at once: only the one that created the user gets a secret.
         if (!s.storage.CreateUser(id, record, StarterItems(s.pack), now))
-            return s.UserDownload(s.RequireUser(req, id));
+            return Envelope(s.UserDownload(s.RequireUser(req, id)));
         s.IssueSecret(res, id);
-        return s.UserDownload(id);
+        return WithRefused(Envelope(s.UserDownload(id)), members);
     });
 
-    api.Post("/v1/qx/save-user-info", [&s](const httplib::Request& req) {
+    api.PostReplying("/v1/qx/save-user-info", [&s](const httplib::Request& req,
+                                                   httplib::Response&) {
         json body = JsonBody(req);
         const std::string id = UserIdMember(body, "qxUserId");
-        json members = user::WritableMembers(body);
-        if (!s.storage.ResolveUser(id)) return user::Unknown();
-        const auto userId = std::optional(s.RequireUser(req, id));
-        s.storage.UpdateUser(*userId, members, s.Now());
+        const user::Members members = user::WritableMembers(body);
+        if (!s.storage.ResolveUser(id)) return Envelope(user::Unknown());
+        const std::string userId = s.RequireUser(req, id);
+        s.storage.UpdateUser(userId, members.stored, s.Now());
         // The full upload always carries the client's token, which the client keeps empty;
         // only a real token replaces the one the push-token operation stored.
         if (body.contains("qxFcmToken")) {
             std::string token = TextMember(body, "qxFcmToken", kMaxPushTokenBytes);
-            if (!token.empty()) s.storage.SetPushToken(*userId, token);
+            if (!token.empty()) s.storage.SetPushToken(userId, token);
         }
-        return s.UserDownload(*userId);
+        return WithRefused(Envelope(s.UserDownload(userId)), members);
     });
 
     api.Post("/v1/qx/update-user-info", [&s](const httplib::Request& req) {

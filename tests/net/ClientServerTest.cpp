@@ -24,6 +24,7 @@
 #include "data/user/UserInfoSaver.h"
 #include "data/user/UserState.h"
 #include "net/CloudLogin.h"
+#include "net/DeviceSecret.h"
 #include "net/ServerAPIManager.h"
 #include "platform/Services.h"
 #include "platform/fake/FakeServices.h"
@@ -115,6 +116,11 @@ TEST_F(ClientServerTest, NewDeviceDownloadsPlaysAndMovesToAnotherDevice) {
     ASSERT_TRUE(UserInfo::userInfo);
     EXPECT_EQ(UserInfo::userInfo->userId, userA);
     EXPECT_FALSE(UserInfo::userInfo->isTempData);
+    // The server issued the device its secret, kept beside the record; every later call
+    // carries it (the server refuses them otherwise).
+    const auto secretA = fakes.files->ReadFile(DeviceSecret::Path());
+    ASSERT_TRUE(secretA);
+    EXPECT_EQ(secretA->size(), 64u);
 
     // The start-up downloads.
     Run(sam->GetGameInfo());
@@ -191,8 +197,10 @@ TEST_F(ClientServerTest, NewDeviceDownloadsPlaysAndMovesToAnotherDevice) {
     Run(sam->SaveCloudInfo("e2eCloud01", "e2ePass01"));
     EXPECT_EQ(UserInfo::userInfo->cloud_id, "e2eCloud01");
 
-    // ...and restored on a second device.
+    // ...and restored on a second device, which has a data folder of its own.
     fakes.device->uniqueId = "e2e-device-B";
+    fakes.files->Remove(DeviceSecret::Path());
+    DeviceSecret::ResetForTest();
     GameConstant::ResetForTest();
     PointAtServer();
     UserInfo::SetCurrent(UserInfo(GameConstant::currId()));
@@ -211,6 +219,9 @@ TEST_F(ClientServerTest, NewDeviceDownloadsPlaysAndMovesToAnotherDevice) {
     EXPECT_EQ(UserInfo::userInfo->userId, userA);
     EXPECT_EQ(UserInfo::userInfo->coinNum, 321);  // mail items are granted by the caller
     EXPECT_FALSE(fakes.files->Exists(GameConstant::path_userInfo()));
+    const auto secretB = fakes.files->ReadFile(DeviceSecret::Path());
+    ASSERT_TRUE(secretB);
+    EXPECT_NE(*secretB, *secretA);
 
     // The next start on the second device gets the restored account.
     Run(sam->GetUserInfo());
