@@ -231,5 +231,46 @@ TEST_F(ClientServerTest, NewDeviceDownloadsPlaysAndMovesToAnotherDevice) {
     EXPECT_EQ(sam->userInfo_fromServer->modified, 1);
 }
 
+// The client's own upload body, with values the client may really hold, reaches the
+// server: what is valid is stored even when one member is refused.
+TEST_F(ClientServerTest, TheClientsRealUploadWithBoundaryValuesIsStored) {
+    Run(sam->GetUserInfo());
+    ASSERT_TRUE(UserInfo::userInfo);
+    struct Case {
+        const char* what;
+        std::string nickname;
+        int lastWorkIdx;
+        int coins;
+        bool nicknameStored;
+    };
+    const Case cases[] = {
+        {"21-letter nickname", std::string(21, 'n'), 5, 10, true},
+        {"a hosting page's 30-letter name", std::string(30, 'h'), 6, 20, true},
+        {"last work before the first", "작은새", -1, -30, true},
+        {"coins at the int limits", "큰손", 7, 2147483647, true},
+        {"a line feed in the nickname", "두 줄\n이름", 8, -2147483647 - 1, false},
+        {"a right-to-left override", "\xE2\x80\xAE" "evil", 9, 40, false},
+    };
+    std::string lastStoredNickname = UserInfo::userInfo->_nickname;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int saved = 0;
+        auto subscription = EventHandler::Get().onSuccess_saveUserData.Subscribe([&] { ++saved; });
+        UserInfo::userInfo->_nickname = c.nickname;
+        UserInfo::userInfo->lastWorkIdx = c.lastWorkIdx;
+        UserInfo::userInfo->coinNum = c.coins;
+        Run(sam->SaveTotalUserInfo());
+        EXPECT_EQ(saved, 1);
+        Run(sam->GetUserInfo());
+        ASSERT_TRUE(sam->userInfo_fromServer);
+        EXPECT_EQ(sam->userInfo_fromServer->lastWorkIdx, c.lastWorkIdx);
+        EXPECT_EQ(sam->userInfo_fromServer->coinNum, c.coins);
+        if (c.nicknameStored) lastStoredNickname = c.nickname;
+        EXPECT_EQ(sam->userInfo_fromServer->_nickname, lastStoredNickname);
+        EventHandler::Get().onSuccess_saveUserData.Unsubscribe(subscription);
+    }
+    EXPECT_THAT(errors, ::testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace qx::testing
