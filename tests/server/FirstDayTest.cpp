@@ -215,7 +215,7 @@ TEST_F(FirstDay, ContentOfTheCurrentSchedule) {
     for (int advNo : {6, 40, 70})
         EXPECT_EQ(Get("/v1/qx/adv-info?advNo=" + std::to_string(advNo)).data()["qx_adv_no"],
                   std::to_string(advNo));
-    EXPECT_EQ(Get("/v1/qx/current-time").data(), "2024-03-06T10:00:00");
+    EXPECT_EQ(Get("/v1/qx/current-time").data(), "2024-03-06T10:00:00+09:00");
 
     auto client = server.Client();
     auto picture = client.Get("/v1/qx/download-item-file?uploadNo=45");
