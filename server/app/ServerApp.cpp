@@ -68,7 +68,9 @@ int RunServer(const Options& options) {
 
     Runtime runtime(options);
     runtime.storage->StartWalCheckpoints(kCheckpointPeriod, kMaxWalFrames);
-    // Weeks that ended while the server was down are paid before the first request.
+    // Weeks that ended while the server was down are paid before the first request; the
+    // board is filled once the port is open, and the database answers until then.
+    runtime.storage->DeferBoardFill();
     runtime.services->CurrentRankPeriod();
 
     http::ApiServer api;
@@ -91,7 +93,9 @@ int RunServer(const Options& options) {
     });
     std::cout << "qx-server listening on http://" << options.host << ":" << port << "/"
               << std::endl;
+    std::thread boardFiller([&] { runtime.storage->FillBoardNow(); });
     const bool served = api.Listen();
+    boardFiller.join();
     // Wake the stopper if the server ended by itself.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -25,6 +26,11 @@ class SqliteStorage : public Storage {
     void StartWalCheckpoints(std::chrono::milliseconds period, int maxFrames);
     // One such check now; true when the log was truncated.
     bool CheckpointWalIfLarge(int maxFrames);
+
+    // Start-up: the board is filled later, by FillBoardNow (at a million players it takes
+    // about a second); until then the ranking is answered from the database.
+    void DeferBoardFill() { boardDeferred_ = true; }
+    void FillBoardNow();
 
     std::optional<std::string> ResolveUser(const std::string& id) override;
     std::optional<UserRow> GetUser(const std::string& userId) override;
@@ -105,6 +111,7 @@ class SqliteStorage : public Storage {
     std::string path_;
     ConnectionPool pool_;
     std::unique_ptr<RankBoard> board_;
+    std::atomic<bool> boardDeferred_{false};
     std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
