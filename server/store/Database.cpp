@@ -1,5 +1,8 @@
 #include "store/Database.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace qxs::store {
 namespace {
 
@@ -77,6 +80,10 @@ bool Statement::IsNull(int column) const {
 Connection::Connection(const std::string& path, std::shared_ptr<std::mutex> writeLock)
     : writeLock_(std::move(writeLock)) {
     ConfigureSqliteOnce();
+    // The file holds every player's record and the server's secrets: only its owner may
+    // read it. SQLite gives the log and shared-memory files the database file's mode.
+    if (const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0)
+        ::close(fd);
     int rc =
         sqlite3_open_v2(path.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

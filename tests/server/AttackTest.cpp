@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <filesystem>
 #include <vector>
 
 #include "ApiFixture.h"
@@ -151,6 +152,17 @@ TEST_F(Attack, ASecondServerOnATakenPortRefusesToStart) {
     EXPECT_NE(output.find("already in use"), std::string::npos) << output;
     EXPECT_EQ(output.find("listening"), std::string::npos) << output;
     ExpectPromptProbe();
+}
+
+TEST_F(Attack, TheDatabaseAndItsLogAreReadableByTheirOwnerOnly) {
+    NewUser("private_QX");  // a write, so the log exists
+    for (const char* name : {"server.db", "server.db-wal", "server.db-shm"}) {
+        const auto path = folder.path() / name;
+        ASSERT_TRUE(std::filesystem::exists(path)) << name;
+        EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << name;
+    }
 }
 
 }  // namespace
