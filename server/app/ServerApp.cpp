@@ -74,6 +74,8 @@ int RunServer(const Options& options) {
     runtime.services->CurrentRankPeriod();
 
     http::ApiServer api;
+    runtime.services->trustedProxy = options.trustedProxy;
+    if (!options.trustedProxy.empty()) api.TrustProxy(options.trustedProxy);
     http::AddAllRoutes(api, *runtime.services);
     if (!options.staticFolder.empty() && !api.ServeFolder(options.staticFolder)) {
         std::cerr << "qx-server: the static folder " << options.staticFolder << " does not exist\n";

@@ -181,6 +181,33 @@ TEST_F(AccountAttack, ARestartKeepsTheLoginCounts) {
     EXPECT_EQ(Login("victim01", "wrongpw9", "thief_QX").status, 429);
 }
 
+// 20 failed logins per address: each guess below names another account and claims another
+// forwarded-for address. Only a configured proxy is believed.
+int GuessesUntilTheAddressIsLimited(httplib::Client& client) {
+    for (int i = 0; i < 30; ++i) {
+        client.set_default_headers({{"X-Forwarded-For", "10.0.0." + std::to_string(i)}});
+        auto result = client.Post("/v1/qx/login-cloud-access",
+                                  json{{"qxCloudId", "nobody" + std::to_string(100 + i)},
+                                       {"qxCloudPw", "wrongpw1"},
+                                       {"qxDeviceId", "thief_QX"}}
+                                      .dump(),
+                                  "application/json");
+        if (!result || result->status == 429) return i;
+    }
+    return 30;
+}
+
+TEST_F(AccountAttack, ForwardedAddressesCountOnlyFromATrustedProxy) {
+    auto client = server.Client();
+    EXPECT_EQ(GuessesUntilTheAddressIsLimited(client), 20);
+
+    server.Stop();
+    server.extraOptions = {"--trusted-proxy", "127.0.0.1"};
+    server.Start();
+    auto proxied = server.Client();
+    EXPECT_EQ(GuessesUntilTheAddressIsLimited(proxied), 30);  // thirty clients
+}
+
 std::string PasswordChange(const std::string& user, const std::string& secret,
                            const std::string& cloudId) {
     const std::string body = json{{"qxCloudId", cloudId},

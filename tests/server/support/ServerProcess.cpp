@@ -79,9 +79,11 @@ ServerProcess::~ServerProcess() {
 void ServerProcess::Start() {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
-    pid_ = Spawn({QX_SERVER_BIN, "--port", "0", "--db", (folder_ / "server.db").string(),
-                  "--content", content_, "--clock-file", (folder_ / "clock").string()},
-                 pipeFds[1]);
+    std::vector<std::string> argv = {QX_SERVER_BIN, "--port", "0", "--db",
+                                     (folder_ / "server.db").string(), "--content", content_,
+                                     "--clock-file", (folder_ / "clock").string()};
+    argv.insert(argv.end(), extraOptions.begin(), extraOptions.end());
+    pid_ = Spawn(argv, pipeFds[1]);
     close(pipeFds[1]);
     const std::string text = ReadUntil(pipeFds[0], kStartTimeoutMs, [](const std::string& t) {
         return t.find("/\n") != std::string::npos;

@@ -40,6 +40,8 @@ class ServerProcess {
     void Stop();
 
     void SetClock(int64_t unixSeconds);
+    // Options the next Start passes besides the usual ones.
+    std::vector<std::string> extraOptions;
     int64_t clock() const { return clock_; }
 
     int port() const { return port_; }
