@@ -118,6 +118,10 @@ TEST(PngDecoder, DecodesToRgbaOrNothing) {
     EXPECT_EQ(image->rgba[0], 0x11);
     EXPECT_EQ(image->rgba[3], 0x44);
     EXPECT_FALSE(platform::DecodePng("\x89PNG\r\n\x1a\n broken"));
+    // An empty data chunk ahead of the data (found by the PNG fuzzer).
+    std::string emptyData = qx::testing::MakePng(3, 2);
+    emptyData.insert(emptyData.find("IDAT") - 4, std::string("\0\0\0\0IDAT\0\0\0\0", 12));
+    EXPECT_FALSE(platform::DecodePng(emptyData));
     EXPECT_FALSE(platform::DecodePng(""));
 }
 
