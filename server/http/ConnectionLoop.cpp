@@ -74,6 +74,7 @@ struct ConnectionLoop::Connection {
     State state = State::Reading;
     bool requestStarted = false;
     bool closeAfterWrite = false;
+    bool continueSent = false;
     size_t served = 0;
     Clock::time_point deadline;
     std::string input;
@@ -242,8 +243,17 @@ void ConnectionLoop::Dispatch(Connection& c) {
         SendAndClose(c, Refusal(frame.status, frame.reason));
         return;
     }
-    if (frame.state == RequestFrame::State::Incomplete) return;
+    if (frame.state == RequestFrame::State::Incomplete) {
+        // Clients that ask (curl, for bodies over 1 KiB) wait for this before the body.
+        if (frame.expectsContinue && !c.continueSent) {
+            constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+            [[maybe_unused]] auto n = ::send(c.fd, kContinue.data(), kContinue.size(), MSG_NOSIGNAL);
+            c.continueSent = true;
+        }
+        return;
+    }
 
+    c.continueSent = false;
     std::string request = c.input.substr(0, frame.length);
     c.input.erase(0, frame.length);
     const bool slow = InSlowLane(request);

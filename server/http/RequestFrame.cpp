@@ -36,6 +36,7 @@ struct Framing {
     bool badLength = false;
     bool transferEncoding = false;
     bool contentEncoding = false;
+    bool expectsContinue = false;
 };
 
 void Note(Framing& framing, std::string_view name, std::string_view value) {
@@ -49,6 +50,8 @@ void Note(Framing& framing, std::string_view name, std::string_view value) {
         framing.transferEncoding = true;
     } else if (SameName(name, "content-encoding")) {
         if (!SameName(value, "identity")) framing.contentEncoding = true;
+    } else if (SameName(name, "expect")) {
+        framing.expectsContinue = SameName(value, "100-continue");
     }
 }
 
@@ -88,7 +91,10 @@ RequestFrame RequestFrame::Scan(std::string_view bytes) {
 
     RequestFrame frame;
     const size_t total = headEnd + kHeadEnd.size() + framing.contentLength;
-    if (bytes.size() < total) return frame;
+    if (bytes.size() < total) {
+        frame.expectsContinue = framing.expectsContinue;
+        return frame;
+    }
     frame.state = State::Complete;
     frame.length = total;
     return frame;

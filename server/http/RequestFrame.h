@@ -20,6 +20,8 @@ struct RequestFrame {
     size_t length = 0;  // of the whole request (head and body) when Complete
     int status = 0;     // when Refused
     const char* reason = "";
+    // The head has arrived and asks for "100 Continue" before its body is sent.
+    bool expectsContinue = false;
 
     static RequestFrame Scan(std::string_view bytes);
 };

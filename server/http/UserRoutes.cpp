@@ -38,10 +38,11 @@ void AddUserRoutes(ApiServer& api, Services& s) {
         const int64_t now = s.Now();
         // A second post for a known id (a retry, a restored device) keeps what is stored.
         if (auto known = s.storage.ResolveUser(id)) {
-            // A user from before device secrets gets its first one here, once.
-            if (*known == id && !s.storage.HasDeviceSecret(id)) {
+            // A user (or a device linked to one) from before device secrets gets its
+            // first secret here, once.
+            if (!s.storage.HasDeviceSecret(id)) {
                 s.IssueSecret(res, id);
-                return Envelope(s.UserDownload(id));
+                return Envelope(s.UserDownload(*known));
             }
             return Envelope(s.UserDownload(s.RequireUser(req, id)));
         }

@@ -2,6 +2,8 @@
 // device, the start-up downloads, uploads, mail, and a cloud restore.
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <thread>
 
@@ -270,6 +272,37 @@ TEST_F(ClientServerTest, TheClientsRealUploadWithBoundaryValuesIsStored) {
         EventHandler::Get().onSuccess_saveUserData.Unsubscribe(subscription);
     }
     EXPECT_THAT(errors, ::testing::IsEmpty());
+}
+
+// A device from before device secrets: its user exists on the server, but neither side
+// holds a secret. Its next start claims one, once, and the player's record comes back.
+TEST_F(ClientServerTest, ADeviceFromBeforeDeviceSecretsClaimsItsFirstOne) {
+    Run(sam->GetUserInfo());
+    UserInfoHandler::GetCoin(55);
+    Run(sam->SaveTotalUserInfo());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((serverFolder.path() / "server.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DELETE FROM device_secrets", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    fakes.files->Remove(DeviceSecret::Path());
+    DeviceSecret::ResetForTest();
+    UserInfo::SetCurrent(UserInfo(GameConstant::currId()));
+
+    Run(sam->GetUserInfo());
+    ASSERT_TRUE(sam->userInfo_fromServer);
+    EXPECT_EQ(sam->userInfo_fromServer->coinNum, 55);
+    EXPECT_FALSE(GameConstant::ToDoTutorial);
+    const auto claimed = fakes.files->ReadFile(DeviceSecret::Path());
+    ASSERT_TRUE(claimed);
+    EXPECT_EQ(claimed->size(), 64u);
+
+    // Claimed once: a second device without the secret gets nothing more.
+    fakes.files->Remove(DeviceSecret::Path());
+    DeviceSecret::ResetForTest();
+    sam->userInfo_fromServer.reset();
+    Run(sam->GetUserInfo());
+    EXPECT_FALSE(sam->userInfo_fromServer);
+    EXPECT_FALSE(fakes.files->Exists(DeviceSecret::Path()));
 }
 
 }  // namespace

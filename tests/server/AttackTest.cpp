@@ -99,6 +99,20 @@ TEST_F(Attack, HonestBodiesAtTheCapStillPass) {
     EXPECT_EQ(StatusOf(connection.ReadAll(5000)), 200);
 }
 
+TEST_F(Attack, AClientThatAsksToContinueIsToldToSendItsBody) {
+    NewUser("curl_QX");
+    const std::string body = R"({"qxUserId":"curl_QX","qxKeyCnt":7})";
+    RawConnection connection(server.port());
+    connection.Send(PostHead(std::string(kSecretHeader) + ": " + secrets["curl_QX"] +
+                             "\r\nExpect: 100-continue\r\nConnection: close\r\n"
+                             "Content-Type: application/json\r\nContent-Length: " +
+                             std::to_string(body.size()) + "\r\n"));
+    EXPECT_EQ(connection.ReadAll(1000).rfind("HTTP/1.1 100 Continue\r\n\r\n", 0), 0u);
+    connection.Send(body);
+    const std::string answer = connection.ReadAll(5000);
+    EXPECT_NE(answer.find("HTTP/1.1 200"), std::string::npos) << answer.substr(0, 200);
+}
+
 void RaiseDescriptorLimit() {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
