@@ -74,7 +74,10 @@ struct ConnectionLoop::Connection {
     State state = State::Reading;
     bool requestStarted = false;
     bool closeAfterWrite = false;
-    bool continueSent = false;
+    // The request being read: where to look on for its head's end, and once the head is
+    // in, the request's whole length (a slow client does not make the loop rescan).
+    size_t headSearchFrom = 0;
+    size_t requestLength = 0;
     size_t served = 0;
     Clock::time_point deadline;
     std::string input;
@@ -184,7 +187,16 @@ void ConnectionLoop::AcceptAll() {
         socklen_t length = sizeof peer;
         const int fd = accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &length,
                                SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) return;  // drained, or out of descriptors: the rest wait in the backlog
+        if (fd < 0) {
+            // Out of descriptors: the rest wait in the backlog; accepting resumes at the next
+            // sweep rather than spinning on a listening socket that stays readable.
+            if (errno == EMFILE || errno == ENFILE) {
+                epoll_event paused{0, {.fd = listenFd_}};
+                epoll_ctl(epollFd_, EPOLL_CTL_MOD, listenFd_, &paused);
+                acceptPaused_ = true;
+            }
+            return;
+        }
         int port = 0;
         Admit(fd, PeerAddress(peer, port), port);
     }
@@ -236,26 +248,37 @@ void ConnectionLoop::OnReadable(Connection& c) {
     Dispatch(c);
 }
 
-void ConnectionLoop::Dispatch(Connection& c) {
-    if (c.input.empty()) return;
+// Decides the request's length once its head is in; false while it is not, or when the
+// request was refused (the connection is closing then).
+bool ConnectionLoop::ReadHead(Connection& c) {
+    const size_t headEnd = c.input.find("\r\n\r\n", c.headSearchFrom);
+    if (headEnd == std::string::npos && c.input.size() <= RequestFrame::kMaxHeadBytes) {
+        c.headSearchFrom = c.input.size() < 3 ? 0 : c.input.size() - 3;
+        return false;
+    }
     const RequestFrame frame = RequestFrame::Scan(c.input);
     if (frame.state == RequestFrame::State::Refused) {
         SendAndClose(c, Refusal(frame.status, frame.reason));
-        return;
+        return false;
     }
-    if (frame.state == RequestFrame::State::Incomplete) {
-        // Clients that ask (curl, for bodies over 1 KiB) wait for this before the body.
-        if (frame.expectsContinue && !c.continueSent) {
-            constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-            [[maybe_unused]] auto n = ::send(c.fd, kContinue.data(), kContinue.size(), MSG_NOSIGNAL);
-            c.continueSent = true;
-        }
-        return;
+    c.requestLength = frame.length;
+    // Clients that ask (curl, for bodies over 1 KiB) wait for this before the body.
+    if (frame.state == RequestFrame::State::Incomplete && frame.expectsContinue) {
+        constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+        [[maybe_unused]] auto n = ::send(c.fd, kContinue.data(), kContinue.size(), MSG_NOSIGNAL);
     }
+    return true;
+}
 
-    c.continueSent = false;
-    std::string request = c.input.substr(0, frame.length);
-    c.input.erase(0, frame.length);
+void ConnectionLoop::Dispatch(Connection& c) {
+    if (c.input.empty()) return;
+    if (c.requestLength == 0 && !ReadHead(c)) return;
+    if (c.input.size() < c.requestLength) return;
+
+    std::string request = c.input.substr(0, c.requestLength);
+    c.input.erase(0, c.requestLength);
+    c.headSearchFrom = 0;
+    c.requestLength = 0;
     const bool slow = InSlowLane(request);
     if (slow && slowLaneBusy_ >= limits_.slowLaneWorkers + limits_.slowLaneQueue) {
         SendAndClose(c, Refusal(503, "잠시 후 다시 시도해 주세요"));
@@ -374,6 +397,11 @@ void ConnectionLoop::ExpireDeadlines() {
     const auto now = Clock::now();
     if (now < nextSweep_) return;
     nextSweep_ = now + std::chrono::milliseconds(kSweepMs);
+    if (acceptPaused_) {
+        epoll_event listening{EPOLLIN, {.fd = listenFd_}};
+        epoll_ctl(epollFd_, EPOLL_CTL_MOD, listenFd_, &listening);
+        acceptPaused_ = false;
+    }
     std::vector<int> late;
     for (auto& [fd, c] : connections_)
         if (c->state != Connection::State::Working && c->deadline < now) late.push_back(fd);

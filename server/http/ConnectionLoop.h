@@ -67,6 +67,7 @@ class ConnectionLoop {
     void Admit(int fd, const std::string& address, int port);
     void OnReadable(Connection& c);
     void OnWritable(Connection& c);
+    bool ReadHead(Connection& c);
     void Dispatch(Connection& c);
     void StartReading(Connection& c);
     void Drain(Connection& c);
@@ -92,6 +93,7 @@ class ConnectionLoop {
     std::atomic<bool> stopping_{false};
     uint64_t nextGeneration_ = 1;
     Clock::time_point nextSweep_;
+    bool acceptPaused_ = false;
     std::unordered_map<int, std::unique_ptr<Connection>> connections_;
     std::unordered_map<std::string, size_t> perAddress_;
     std::mutex finishedMutex_;

@@ -90,13 +90,9 @@ RequestFrame RequestFrame::Scan(std::string_view bytes) {
     if (framing.contentLength > kMaxBodyBytes) return Refuse(413, "the body is too large");
 
     RequestFrame frame;
-    const size_t total = headEnd + kHeadEnd.size() + framing.contentLength;
-    if (bytes.size() < total) {
-        frame.expectsContinue = framing.expectsContinue;
-        return frame;
-    }
-    frame.state = State::Complete;
-    frame.length = total;
+    frame.length = headEnd + kHeadEnd.size() + framing.contentLength;
+    frame.expectsContinue = framing.expectsContinue;
+    if (bytes.size() >= frame.length) frame.state = State::Complete;
     return frame;
 }
 

@@ -17,7 +17,7 @@ struct RequestFrame {
 
     enum class State { Incomplete, Complete, Refused };
     State state = State::Incomplete;
-    size_t length = 0;  // of the whole request (head and body) when Complete
+    size_t length = 0;  // of the whole request (head and body), once its head is in
     int status = 0;     // when Refused
     const char* reason = "";
     // The head has arrived and asks for "100 Continue" before its body is sent.

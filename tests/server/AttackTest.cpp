@@ -99,6 +99,24 @@ TEST_F(Attack, HonestBodiesAtTheCapStillPass) {
     EXPECT_EQ(StatusOf(connection.ReadAll(5000)), 200);
 }
 
+TEST_F(Attack, ARequestArrivingAByteAtATimeIsAnsweredOnceWhole) {
+    NewUser("slow_QX");
+    const std::string body = R"({"qxUserId":"slow_QX","qxKeyCnt":9})";
+    const std::string request =
+        PostHead(std::string(kSecretHeader) + ": " + secrets["slow_QX"] +
+                 "\r\nConnection: close\r\nContent-Type: application/json\r\nContent-Length: " +
+                 std::to_string(body.size()) + "\r\n") +
+        body;
+    RawConnection connection(server.port());
+    for (char byte : request.substr(0, request.size() - 1)) {
+        ASSERT_TRUE(connection.Send(std::string(1, byte)));
+        ASSERT_EQ(connection.ReadAll(0), "");  // nothing is answered before the last byte
+    }
+    connection.Send(request.substr(request.size() - 1));
+    EXPECT_EQ(StatusOf(connection.ReadAll(5000)), 200);
+    EXPECT_EQ(Get("/v1/qx/user-info?userId=slow_QX").data()["qxKeyCnt"], 9);
+}
+
 TEST_F(Attack, AClientThatAsksToContinueIsToldToSendItsBody) {
     NewUser("curl_QX");
     const std::string body = R"({"qxUserId":"curl_QX","qxKeyCnt":7})";
