@@ -1,12 +1,18 @@
--- wrk script: GETs `path` with a userId drawn at random from the loaded users.
--- Arguments: path, loaders used by the load, users per loader. The loaders' ids are
--- bench0 .. bench(loaders - 1), as load.lua names them.
-local path, loaders, quota
+-- wrk script: GETs `path` with a userId drawn at random from the loaded users, sending that
+-- user's device secret. Arguments: path, the folder of device secrets load.lua wrote.
+local path
+local users = {}
 
 function init(args)
     path = args[1]
-    loaders = tonumber(args[2])
-    quota = tonumber(args[3])
+    local listing = io.popen('ls "' .. args[2] .. '"')
+    for name in listing:lines() do
+        for line in io.lines(args[2] .. "/" .. name) do
+            local id, secret = line:match("^(%S+) (%S+)$")
+            if id then table.insert(users, {id, secret}) end
+        end
+    end
+    listing:close()
     math.randomseed(os.time() + wrk.thread:get("id"))
 end
 
@@ -17,6 +23,6 @@ function setup(thread)
 end
 
 function request()
-    local id = "bench" .. math.random(0, loaders - 1) .. "-" .. math.random(1, quota) .. "_QX"
-    return wrk.format("GET", path .. "?userId=" .. id)
+    local user = users[math.random(1, #users)]
+    return wrk.format("GET", path .. "?userId=" .. user[1], {["X-Qx-Device-Secret"] = user[2]})
 end

@@ -44,11 +44,15 @@ done
 wal_size() { du -h "$db-wal" 2>/dev/null | cut -f1 || echo 0; }
 
 # The last user of every loader answers once its loader is through (each loader's one
-# connection sends in order).
+# connection sends in order). Each user's device secret is in $work/secrets/bench<i>.
+mkdir -p "$work/secrets"
 loaded() {
-    local phase=$1 i answer
+    local phase=$1 i answer id secret
     for i in $(seq 0 $((loaders - 1))); do
-        answer=$(curl -s "$url/v1/qx/user-info?userId=bench$i-${per_loader}_QX")
+        id="bench$i-${per_loader}_QX"
+        secret=$(grep -s "^$id " "$work/secrets/bench$i" | cut -d' ' -f2)
+        [ -n "$secret" ] || return 1
+        answer=$(curl -s -H "X-Qx-Device-Secret: $secret" "$url/v1/qx/user-info?userId=$id")
         if [ "$phase" = users ]; then
             grep -q "\"qxUserId\":\"bench$i-" <<<"$answer" || return 1
         else
@@ -62,7 +66,7 @@ loaded() {
 load_phase() {
     local phase=$1 limit=$(( users / 500 + 60 )) start=$SECONDS
     wrk -t "$loaders" -c "$loaders" -d "${limit}s" -s bench/server/load.lua "$url" \
-        -- "$phase" "$per_loader" > "$work/load.out" &
+        -- "$phase" "$per_loader" "$work/secrets" > "$work/load.out" &
     loader=$!
     until loaded "$phase" || ! kill -0 "$loader" 2>/dev/null; do sleep 1; done
     kill -INT "$loader" 2>/dev/null || true
@@ -85,7 +89,7 @@ echo "ranked players: $(sqlite3 "$db" 'SELECT count(*), count(DISTINCT score) FR
 measure() {
     echo "== $1: ${seconds}s, 4 threads, 64 connections =="
     wrk -t 4 -c 64 -d "${seconds}s" --latency -s bench/server/read.lua "$url" \
-        -- "$1" "$loaders" "$per_loader" |
+        -- "$1" "$work/secrets" |
         grep -E 'Requests/sec|99%|50%|Non-2xx|Socket errors|requests in'
     echo "WAL after: $(wal_size)"
 }

@@ -17,6 +17,8 @@ Options:
   --db FILE          SQLite database file (default qx-server.db)
   --content FOLDER   content pack folder (default content)
   --static FOLDER    also serve this folder under / (the web client)
+  --trusted-proxy ADDRESS
+                     a reverse proxy in front: its X-Forwarded-For names the client
   --clock-file FILE  tests only: read the current time from FILE (Unix seconds or
                      yyyy-MM-ddTHH:mm:ss Korean time) instead of the system clock
   --help             show this text
@@ -53,6 +55,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         if (arg == "--content") target = &options.content;
         if (arg == "--static") target = &options.staticFolder;
         if (arg == "--clock-file") target = &options.clockFile;
+        if (arg == "--trusted-proxy") target = &options.trustedProxy;
         const bool isPort = arg == "--port";
         if (!target && !isPort) {
             error = "unknown option " + arg;

@@ -13,6 +13,7 @@ struct Options {
     std::string content = "content";
     std::string staticFolder;  // empty: no web client served
     std::string clockFile;     // empty: the system clock
+    std::string trustedProxy;  // empty: forwarded-for headers are ignored
     bool help = false;
     // "admin" and its words, when the program runs an admin command.
     std::vector<std::string> admin;

@@ -1,6 +1,7 @@
 #include "app/ServerApp.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sodium.h>
 
 #include <iostream>
@@ -22,6 +23,15 @@ int ConnectionCount() {
 // The log is truncated once it passes about 16 MiB (4 KiB pages), looked at every second.
 constexpr auto kCheckpointPeriod = std::chrono::seconds(1);
 constexpr int kMaxWalFrames = 4096;
+
+// Every open connection holds a descriptor; the usual soft limit of 1024 would refuse
+// clients long before the connection caps do.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 std::string NewSecret() {
     unsigned char key[32];
@@ -54,21 +64,28 @@ int RunServer(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     // A closed log pipe must not end the server.
     signal(SIGPIPE, SIG_IGN);
+    RaiseDescriptorLimit();
 
     Runtime runtime(options);
     runtime.storage->StartWalCheckpoints(kCheckpointPeriod, kMaxWalFrames);
-    // Weeks that ended while the server was down are paid before the first request.
+    // Weeks that ended while the server was down are paid before the first request; the
+    // board is filled once the port is open, and the database answers until then.
+    runtime.storage->DeferBoardFill();
     runtime.services->CurrentRankPeriod();
 
     http::ApiServer api;
+    runtime.services->trustedProxy = options.trustedProxy;
+    if (!options.trustedProxy.empty()) api.TrustProxy(options.trustedProxy);
     http::AddAllRoutes(api, *runtime.services);
     if (!options.staticFolder.empty() && !api.ServeFolder(options.staticFolder)) {
         std::cerr << "qx-server: the static folder " << options.staticFolder << " does not exist\n";
         return 2;
     }
-    const int port = api.Bind(options.host, options.port);
+    std::string bindError;
+    const int port = api.Bind(options.host, options.port, bindError);
     if (port < 0) {
-        std::cerr << "qx-server: cannot listen on " << options.host << ":" << options.port << "\n";
+        std::cerr << "qx-server: cannot listen on " << options.host << ":" << options.port
+                  << ": " << bindError << "\n";
         return 2;
     }
     std::thread stopper([&] {
@@ -78,7 +95,9 @@ int RunServer(const Options& options) {
     });
     std::cout << "qx-server listening on http://" << options.host << ":" << port << "/"
               << std::endl;
+    std::thread boardFiller([&] { runtime.storage->FillBoardNow(); });
     const bool served = api.Listen();
+    boardFiller.join();
     // Wake the stopper if the server ended by itself.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();

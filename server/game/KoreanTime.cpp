@@ -59,14 +59,26 @@ int64_t WeekStart(int64_t unixSeconds) {
 }
 
 std::string FormatClientTime(int64_t unixSeconds) {
-    return Format(unixSeconds, "%Y-%m-%dT%H:%M:%S");
+    return Format(unixSeconds, "%Y-%m-%dT%H:%M:%S") + kZone;
 }
 
 std::string FormatRecordTime(int64_t unixSeconds) {
-    return Format(unixSeconds, "%Y-%m-%d %H:%M:%S");
+    return Format(unixSeconds, "%Y-%m-%d %H:%M:%S") + kZone;
 }
 
 std::optional<int64_t> Parse(std::string_view text) {
+    // A zone after the time says which clock it was read on; without one it is Korean.
+    int64_t zoneSeconds = kOffsetSeconds;
+    if (text.size() == 20 && text.back() == 'Z') {
+        zoneSeconds = 0;
+        text.remove_suffix(1);
+    } else if (text.size() == 25 && (text[19] == '+' || text[19] == '-') && text[22] == ':') {
+        int zh, zm;
+        if (!Digits(text, 20, 2, zh) || !Digits(text, 23, 2, zm) || zh > 14 || zm > 59)
+            return std::nullopt;
+        zoneSeconds = (text[19] == '-' ? -1 : 1) * (zh * 3600 + zm * 60);
+        text.remove_suffix(6);
+    }
     int y, mo, d, h = 0, mi = 0, s = 0;
     if (text.size() != 10 && text.size() != 19) return std::nullopt;
     if (!Digits(text, 0, 4, y) || text[4] != '-' || !Digits(text, 5, 2, mo) || text[7] != '-' ||
@@ -80,7 +92,7 @@ std::optional<int64_t> Parse(std::string_view text) {
             return std::nullopt;
         }
     }
-    return DaysFromCivil(y, mo, d) * kDaySeconds + h * 3600 + mi * 60 + s - kOffsetSeconds;
+    return DaysFromCivil(y, mo, d) * kDaySeconds + h * 3600 + mi * 60 + s - zoneSeconds;
 }
 
 bool IsClientTimeText(std::string_view text) {

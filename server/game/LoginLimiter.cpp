@@ -1,34 +1,41 @@
 #include "game/LoginLimiter.h"
 
+#include <algorithm>
+
 namespace qxs {
 
-int LoginLimiter::Recent(FailureMap& map, const std::string& key, int64_t now) const {
-    auto found = map.find(key);
-    if (found == map.end()) return 0;
-    Failures& failures = found->second;
-    while (!failures.empty() && failures.front() <= now - limits_.windowSeconds)
-        failures.pop_front();
-    const int count = static_cast<int>(failures.size());
-    if (count == 0) map.erase(found);
-    return count;
+int64_t AttemptRule::WaitFor(const AttemptCount& count, int64_t now) const {
+    if (now - count.lastAt >= windowSeconds || count.attempts < limit) return 0;
+    int64_t delay = firstDelaySeconds;
+    for (int extra = count.attempts - limit; extra > 0 && delay < maxDelaySeconds; --extra)
+        delay *= 2;
+    return std::max<int64_t>(0, count.lastAt + std::min(delay, maxDelaySeconds) - now);
 }
 
-bool LoginLimiter::Allowed(const std::string& cloudId, const std::string& address, int64_t now) {
-    std::lock_guard lock(mutex_);
-    return Recent(byId_, cloudId, now) < limits_.perId &&
-           Recent(byAddress_, address, now) < limits_.perAddress;
+AttemptCount AttemptRule::After(const AttemptCount& count, int64_t now) const {
+    if (now - count.lastAt >= windowSeconds) return {1, now};
+    return {count.attempts + 1, now};
 }
 
-void LoginLimiter::RecordFailure(const std::string& cloudId, const std::string& address,
-                                 int64_t now) {
-    std::lock_guard lock(mutex_);
-    byId_[cloudId].push_back(now);
-    byAddress_[address].push_back(now);
+namespace attempts {
+
+std::string CloudIdKey(const std::string& cloudId) {
+    std::string key = "cloud-id:";
+    for (char c : cloudId) key += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    return key;
 }
 
-void LoginLimiter::RecordSuccess(const std::string& cloudId) {
-    std::lock_guard lock(mutex_);
-    byId_.erase(cloudId);
+std::string AddressKey(const std::string& address) {
+    return "login-address:" + address;
 }
 
+std::string PasswordChangeKey(const std::string& userId) {
+    return "password-user:" + userId;
+}
+
+std::string PasswordAddressKey(const std::string& address) {
+    return "password-address:" + address;
+}
+
+}  // namespace attempts
 }  // namespace qxs

@@ -1,42 +1,40 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <mutex>
 #include <string>
-#include <unordered_map>
 
 namespace qxs {
 
-// Counts failed cloud logins per account id and per client address in a sliding window.
-// A key with too many recent failures is refused before its password is even checked.
-// Kept in memory: a restart forgives, which is acceptable for a window of minutes.
-class LoginLimiter {
-  public:
-    struct Limits {
-        int perId = 5;
-        int perAddress = 20;
-        int64_t windowSeconds = 15 * 60;
-    };
-
-    LoginLimiter() = default;
-    explicit LoginLimiter(Limits limits) : limits_(limits) {}
-
-    bool Allowed(const std::string& cloudId, const std::string& address, int64_t now);
-    void RecordFailure(const std::string& cloudId, const std::string& address, int64_t now);
-    // A successful login clears the id's failures (not the address's).
-    void RecordSuccess(const std::string& cloudId);
-
-  private:
-    using Failures = std::deque<int64_t>;
-    using FailureMap = std::unordered_map<std::string, Failures>;
-    // Drops failures older than the window (and keys left without any) and counts the rest.
-    int Recent(FailureMap& map, const std::string& key, int64_t now) const;
-
-    Limits limits_;
-    std::mutex mutex_;
-    FailureMap byId_;
-    FailureMap byAddress_;
+// How often a key (a cloud id, a client address, an account's password changes) may be
+// tried. Up to `limit` attempts in a window are free; after that each further attempt
+// must wait a delay that doubles with every attempt, from the last one, so a stranger
+// guessing an id slows its owner down by a delay instead of locking them out. A window
+// without attempts forgives the key. The counts themselves live in the store, which
+// claims an attempt atomically before it is evaluated.
+struct AttemptCount {
+    int attempts = 0;
+    int64_t lastAt = 0;
 };
 
+struct AttemptRule {
+    int limit = 5;
+    int64_t windowSeconds = 15 * 60;
+    int64_t firstDelaySeconds = 30;
+    int64_t maxDelaySeconds = 15 * 60;
+
+    // Seconds until the key may be tried again; 0 when it may now.
+    int64_t WaitFor(const AttemptCount& count, int64_t now) const;
+    // The count once an attempt at `now` is claimed.
+    AttemptCount After(const AttemptCount& count, int64_t now) const;
+};
+
+namespace attempts {
+
+// Cloud ids compare without case, so their keys do not keep it.
+std::string CloudIdKey(const std::string& cloudId);
+std::string AddressKey(const std::string& address);
+std::string PasswordChangeKey(const std::string& userId);
+std::string PasswordAddressKey(const std::string& address);
+
+}  // namespace attempts
 }  // namespace qxs

@@ -17,7 +17,7 @@ std::string Pseudonym::For(const std::string& userId) const {
                 reinterpret_cast<const unsigned char*>(secret_.data()));
     char hex[2 * 12 + 1];
     sodium_bin2hex(hex, sizeof hex, mac, 12);
-    return std::string("p_") + hex;
+    return std::string(kPrefix) + hex;
 }
 
 }  // namespace qxs

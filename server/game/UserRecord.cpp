@@ -11,7 +11,7 @@
 namespace qxs::user {
 namespace {
 
-enum class Kind { Int, IntAsText, Text, Time };
+enum class Kind { Int, IntAsText, Text, Name, Time };
 
 struct Field {
     const char* key;
@@ -27,7 +27,7 @@ constexpr int64_t kIntMax = std::numeric_limits<int32_t>::max();
 // Every member the client may write, in the order of a download.
 constexpr std::array kFields = {
     Field{"qxLastScheduleNo", Kind::Int, 0, kIntMax, 0},
-    Field{"qxNickName", Kind::Text, 0, 0, 20},
+    Field{"qxNickName", Kind::Name, 0, 0, 0},
     Field{"qxHeartCnt", Kind::Int, 0, kIntMax, 0},
     Field{"qxHeartCoolTime", Kind::Time, 0, 0, 0},
     Field{"qxRankTicketCnt", Kind::Int, 0, kIntMax, 0},
@@ -60,7 +60,8 @@ constexpr std::array kFields = {
     Field{"qxNormalModeClickButton", Kind::Int, 0, kIntMax, 0},
     Field{"qxRankModeClickButton", Kind::Int, 0, kIntMax, 0},
     Field{"qxNextWorkIdx", Kind::Int, 0, kIntMax, 0},
-    Field{"qxLastWorkIdx", Kind::Int, 0, kIntMax, 0},
+    // -1 after a download with qxNextWorkIdx 0: the last one is the one before the next.
+    Field{"qxLastWorkIdx", Kind::Int, -1, kIntMax, 0},
 };
 
 const Field* FindField(const std::string& key) {
@@ -104,6 +105,10 @@ bool HasControl(const std::string& text) {
 json ReadText(const json& value, const Field& field) {
     if (!value.is_string()) throw InputError(std::string(field.key) + " must be a text");
     const auto& text = value.get_ref<const std::string&>();
+    if (field.kind == Kind::Name) {
+        if (!IsCleanName(text)) throw InputError(std::string(field.key) + " is not a clean name");
+        return text;
+    }
     if (field.kind == Kind::Time) {
         if (!kst::IsClientTimeText(text))
             throw InputError(std::string(field.key) + " must be a time text");
@@ -120,6 +125,7 @@ json ReadMember(const json& value, const Field& field) {
         case Kind::IntAsText:
             return ReadInt(value, field);
         case Kind::Text:
+        case Kind::Name:
         case Kind::Time:
             return ReadText(value, field);
     }
@@ -131,7 +137,7 @@ json ReadMember(const json& value, const Field& field) {
 json NewRecord(int64_t now) {
     json record = json::object();
     for (const auto& field : kFields) {
-        if (field.kind == Kind::Text || field.kind == Kind::Time)
+        if (field.kind == Kind::Text || field.kind == Kind::Name || field.kind == Kind::Time)
             record[field.key] = "";
         else
             record[field.key] = 0;
@@ -149,16 +155,39 @@ json NewRecord(int64_t now) {
     return record;
 }
 
-json WritableMembers(const json& body) {
+Members WritableMembers(const json& body) {
     if (!body.is_object()) throw InputError("the body must be a JSON object");
-    json out = json::object();
+    Members members;
     for (const auto& [key, value] : body.items()) {
         const std::string stored = key == "qxOpendPlaceNum" ? "qxOpenedPlaceNum" : key;
         const Field* field = FindField(stored);
         if (!field) continue;
-        out[stored] = ReadMember(value, *field);
+        try {
+            members.stored[stored] = ReadMember(value, *field);
+        } catch (const InputError&) {
+            members.refused.push_back(key);
+        }
     }
-    return out;
+    return members;
+}
+
+bool IsCleanName(const std::string& utf8) {
+    size_t length = 0;
+    for (size_t i = 0; i < utf8.size(); ++length) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        const size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (i + size > utf8.size()) return false;
+        char32_t c = size == 1 ? lead : lead & (0x3F >> (size - 1));
+        for (size_t k = 1; k < size; ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+        i += size;
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        const bool bidi = c == 0x061C || c == 0x200E || c == 0x200F ||
+                          (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+        const bool invisible = (c >= 0x200B && c <= 0x200D) || c == 0x2060 || c == 0xFEFF ||
+                               c == 0x00AD || c == 0x180E;
+        if (control || bidi || invisible) return false;
+    }
+    return length <= kMaxNameLength;
 }
 
 json Download(const json& stored, const ServerOwned& owned) {
@@ -167,7 +196,7 @@ json Download(const json& stored, const ServerOwned& owned) {
     for (const auto& field : kFields) {
         json value = stored.contains(field.key) ? stored[field.key] : json();
         if (value.is_null())
-            value = (field.kind == Kind::Text || field.kind == Kind::Time) ? json("") : json(0);
+            value = (field.kind == Kind::Int || field.kind == Kind::IntAsText) ? json(0) : json("");
         if (field.kind == Kind::IntAsText) value = std::to_string(value.get<int64_t>());
         record[field.key] = value;
     }

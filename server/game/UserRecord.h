@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 // The user record as the client uploads and downloads it. The server keeps the members the
 // client owns as one JSON object; the members the server owns (id, cloud id, push token,
@@ -15,9 +16,20 @@ using nlohmann::json;
 json NewRecord(int64_t now);
 
 // Checks every client-owned member present in `body` (types, ranges, lengths) and returns
-// them under their stored keys. Server-owned and unknown members are left out; the upload's
-// "qxOpendPlaceNum" spelling is stored as "qxOpenedPlaceNum". Throws InputError.
-json WritableMembers(const json& body);
+// the valid ones under their stored keys, and the names of the others: one bad member must
+// not keep the rest of a player's progress from the server. Server-owned and unknown
+// members are left out; the upload's "qxOpendPlaceNum" spelling is stored as
+// "qxOpenedPlaceNum". Throws InputError only when `body` is not an object.
+struct Members {
+    json stored = json::object();
+    std::vector<std::string> refused;
+};
+Members WritableMembers(const json& body);
+
+// A name players see (a nickname): at most kMaxNameLength characters, none of them a
+// control character, a bidirectional control or an invisible (zero-width) one.
+inline constexpr size_t kMaxNameLength = 32;
+bool IsCleanName(const std::string& utf8);
 
 // The server-owned parts of the record that a download shows.
 struct ServerOwned {

@@ -1,7 +1,5 @@
 #include "http/ApiServer.h"
 
-#include <sys/socket.h>
-
 #include <iostream>
 
 #include "game/InputError.h"
@@ -23,6 +21,8 @@ const char* StatusMessage(int status) {
     switch (status) {
         case 400:
             return "잘못된 요청입니다";
+        case 401:
+            return "인증이 필요합니다";
         case 404:
             return "없는 경로입니다";
         case 405:
@@ -45,6 +45,8 @@ void Guarded(const httplib::Request& req, httplib::Response& res, Body body) {
     try {
         body();
     } catch (const ApiError& error) {
+        if (error.retryAfterSeconds > 0)
+            res.set_header("Retry-After", std::to_string(error.retryAfterSeconds));
         Answer(res, error.status, ErrorEnvelope(error.status, error.what(), error.data));
     } catch (const InputError& error) {
         Answer(res, 400, ErrorEnvelope(400, error.what()));
@@ -64,19 +66,6 @@ void Guarded(const httplib::Request& req, httplib::Response& res, Body body) {
 
 ApiServer::ApiServer() {
     server_.set_payload_max_length(kMaxBodyBytes);
-    // Answers are small: without this, Nagle's algorithm holds each one back until the
-    // client's delayed acknowledgement, some 40 ms per request on a kept-alive connection.
-    server_.set_tcp_nodelay(true);
-    server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-    server_.set_keep_alive_timeout(kKeepAliveSeconds);
-    server_.set_keep_alive_max_count(kKeepAliveRequests);
-    // The only way to the listening socket: it passes through here before it is bound.
-    server_.set_socket_options([this](socket_t sock) {
-        httplib::default_socket_options(sock);
-        listeningSocket_ = sock;
-    });
-    server_.set_read_timeout(10, 0);
-    server_.set_write_timeout(10, 0);
     // Statuses httplib decides itself (unknown path, body too large, bad request line)
     // get the same envelope as ours.
     server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -104,6 +93,13 @@ void ApiServer::Post(const std::string& path, JsonHandler handler) {
     server_.Post(path, Wrap(std::move(handler)));
 }
 
+void ApiServer::PostReplying(const std::string& path, ReplyingHandler handler) {
+    server_.Post(path, [handler = std::move(handler)](const httplib::Request& req,
+                                                     httplib::Response& res) {
+        Guarded(req, res, [&] { Answer(res, 200, handler(req, res)); });
+    });
+}
+
 void ApiServer::GetRaw(const std::string& path, RawHandler handler) {
     server_.Get(
         path, [handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
@@ -119,20 +115,20 @@ bool ApiServer::ServeFolder(const std::string& folder) {
     return StaticSite::Mount(server_, folder);
 }
 
-int ApiServer::Bind(const std::string& host, int port) {
-    const int bound =
-        port == 0 ? server_.bind_to_any_port(host) : (server_.bind_to_port(host, port) ? port : -1);
-    // Listening again on a listening socket only sets its queue length.
-    if (bound > 0 && listeningSocket_ >= 0) ::listen(listeningSocket_, kListenBacklog);
-    return bound;
+int ApiServer::Bind(const std::string& host, int port, std::string& error) {
+    loop_ = std::make_unique<ConnectionLoop>(
+        limits_, kWorkerThreads,
+        [this](const std::string& request, const std::string& address, int remotePort,
+               bool last) { return server_.Answer(request, address, remotePort, last); });
+    return loop_->Bind(host, port, error);
 }
 
 bool ApiServer::Listen() {
-    return server_.listen_after_bind();
+    return loop_ && loop_->Run();
 }
 
 void ApiServer::Stop() {
-    server_.stop();
+    if (loop_) loop_->Stop();
 }
 
 }  // namespace qxs::http

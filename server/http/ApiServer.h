@@ -3,8 +3,12 @@
 #include <httplib.h>
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "http/ConnectionLoop.h"
+#include "http/RequestEngine.h"
 
 namespace qxs::http {
 
@@ -16,6 +20,9 @@ using nlohmann::json;
 class ApiServer {
   public:
     using JsonHandler = std::function<json(const httplib::Request&)>;
+    // For the few answers that set a header or add to the envelope: returns the whole
+    // envelope of a success.
+    using ReplyingHandler = std::function<json(const httplib::Request&, httplib::Response&)>;
     struct Raw {
         std::string contentType;
         std::string body;
@@ -23,31 +30,27 @@ class ApiServer {
     using RawHandler = std::function<Raw(const httplib::Request&)>;
 
     static constexpr size_t kMaxBodyBytes = 64 * 1024;
-    // httplib gives each open connection a worker thread of its own for as long as the
-    // connection is kept alive, idle or not. With only as many workers as cores, a dozen
-    // phones that went quiet after their last request made everyone else wait for the
-    // keep-alive timeout, 5 s a round. So: many workers (threads mostly sleep on sockets or
-    // the database pool) and a short keep-alive that still covers a client's burst of calls.
+    // Workers only run handlers (ConnectionLoop reads and writes), but a handler may wait
+    // on the database or a password hash, so there are many; each has a database connection.
     static constexpr size_t kWorkerThreads = 128;
-    static constexpr time_t kKeepAliveSeconds = 2;
-    // Requests a connection may carry before it is closed; reconnecting after every fifth
-    // (httplib's default) costs a handshake and, in bursts, a full accept queue.
-    static constexpr size_t kKeepAliveRequests = 100;
-    // httplib listens with a queue of 5 pending connections; a burst of new clients beyond
-    // that sees its handshakes dropped and retried a second later.
-    static constexpr int kListenBacklog = 1024;
 
     ApiServer();
 
     void Get(const std::string& path, JsonHandler handler);
     void Post(const std::string& path, JsonHandler handler);
+    void PostReplying(const std::string& path, ReplyingHandler handler);
     // For answers that are not envelopes (files) or are cached as finished text.
     void GetRaw(const std::string& path, RawHandler handler);
     // Serves a folder (the web client) under "/"; false when it does not exist.
     bool ServeFolder(const std::string& folder);
 
-    // Binds to the address; port 0 picks a free one. Answers the port, or -1.
-    int Bind(const std::string& host, int port);
+    // Connections from this address carry many clients: it is not capped per address.
+    void TrustProxy(const std::string& address) { limits_.exemptAddress = address; }
+    // Paths whose handlers hash passwords: they get workers of their own.
+    void RunInSlowLane(const std::string& path) { limits_.slowLanePaths.push_back(path); }
+    // Binds to the address; port 0 picks a free one. Answers the port, or -1 with the
+    // reason in `error`.
+    int Bind(const std::string& host, int port, std::string& error);
     // Serves until Stop(); false when it could not.
     bool Listen();
     void Stop();
@@ -55,8 +58,9 @@ class ApiServer {
   private:
     httplib::Server::Handler Wrap(JsonHandler handler);
 
-    httplib::Server server_;
-    int listeningSocket_ = -1;
+    RequestEngine server_;
+    ConnectionLoop::Limits limits_;
+    std::unique_ptr<ConnectionLoop> loop_;
 };
 
 }  // namespace qxs::http

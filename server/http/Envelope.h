@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,10 +23,15 @@ std::string EnvelopeText(std::string_view dataText);
 // the data the client reads anyway (an empty user record, the unchanged reward state).
 class ApiError : public std::runtime_error {
   public:
-    ApiError(int status, const std::string& message, json data = nullptr)
-        : std::runtime_error(message), status(status), data(std::move(data)) {}
+    ApiError(int status, const std::string& message, json data = nullptr,
+             int64_t retryAfterSeconds = 0)
+        : std::runtime_error(message),
+          status(status),
+          data(std::move(data)),
+          retryAfterSeconds(retryAfterSeconds) {}
     int status;
     json data;
+    int64_t retryAfterSeconds;  // sent as Retry-After when above 0
 };
 
 }  // namespace qxs::http

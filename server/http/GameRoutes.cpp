@@ -33,7 +33,7 @@ qx::GameLog LogMember(const json& body) {
 void AddGameRoutes(ApiServer& api, Services& s) {
     api.Post("/v1/qx/game/start", [&s](const httplib::Request& req) {
         json body = JsonBody(req);
-        const std::string userId = s.RequireUser(UserIdMember(body, "qxUserId"));
+        const std::string userId = s.RequireUser(req, UserIdMember(body, "qxUserId"));
         const int64_t level = IntMember(body, "level", 1, qx::LevelDef::kRankingKey);
         if (!VerifiableLevel(s.pack, level)) throw ApiError(404, "unknown level");
         const uint64_t seed = game::NewGameSeed();
@@ -44,7 +44,7 @@ void AddGameRoutes(ApiServer& api, Services& s) {
 
     api.Post("/v1/qx/game/end", [&s](const httplib::Request& req) {
         json body = JsonBody(req);
-        const std::string userId = s.RequireUser(UserIdMember(body, "qxUserId"));
+        const std::string userId = s.RequireUser(req, UserIdMember(body, "qxUserId"));
         const int64_t gameNo = IntMember(body, "gameNo", 1, INT64_MAX);
         const qx::GameLog log = LogMember(body);
         const auto started = s.storage.Game(userId, gameNo);

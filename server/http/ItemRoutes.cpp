@@ -53,11 +53,11 @@ const content::Item& QueriedItem(const Services& s, const httplib::Request& req)
 
 void AddItemRoutes(ApiServer& api, Services& s) {
     api.Get("/v1/qx/user-inven", [&s](const httplib::Request& req) {
-        return InventoryWire(s.storage.Inventory(s.RequireUser(UserIdParam(req, "userId"))));
+        return InventoryWire(s.storage.Inventory(s.RequireUser(req, UserIdParam(req, "userId"))));
     });
 
     api.Post("/v1/qx/user-inven/new-item", [&s](const httplib::Request& req) {
-        const std::string userId = s.RequireUser(UserIdParam(req, "userId"));
+        const std::string userId = s.RequireUser(req, UserIdParam(req, "userId"));
         const content::Item& item = QueriedItem(s, req);
         if (item.type != kItemProfile && item.type != kItemBlockSkin &&
             item.type != kItemBackground) {
@@ -68,7 +68,7 @@ void AddItemRoutes(ApiServer& api, Services& s) {
     });
 
     api.Post("/v1/qx/user-inven/equip", [&s](const httplib::Request& req) {
-        const std::string userId = s.RequireUser(UserIdParam(req, "userId"));
+        const std::string userId = s.RequireUser(req, UserIdParam(req, "userId"));
         const content::Item& item = QueriedItem(s, req);
         if (!s.storage.EquipItem(userId, item.itemNo))
             throw ApiError(409, "the item is not in the inventory");
@@ -76,7 +76,7 @@ void AddItemRoutes(ApiServer& api, Services& s) {
     });
 
     api.Get("/v1/qx/user-coupon", [&s](const httplib::Request& req) {
-        const std::string userId = s.RequireUser(UserIdParam(req, "userId"));
+        const std::string userId = s.RequireUser(req, UserIdParam(req, "userId"));
         json out = json::array();
         for (const auto& coupon : s.storage.Coupons(userId, s.Now()))
             out.push_back(CouponWire(coupon));
@@ -85,7 +85,7 @@ void AddItemRoutes(ApiServer& api, Services& s) {
 
     api.Post("/v1/qx/user-coupon/issue", [&s](const httplib::Request& req) {
         json body = JsonBody(req);
-        const std::string userId = s.RequireUser(UserIdMember(body, "qxUserId"));
+        const std::string userId = s.RequireUser(req, UserIdMember(body, "qxUserId"));
         IntMember(body, "qxUseTicketCnt", 0, INT32_MAX);
         const int itemNo = static_cast<int>(IntMember(body, "itemNo", 1, 1000000));
         const content::Item* item = s.pack.FindItem(itemNo);

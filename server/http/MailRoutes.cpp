@@ -26,14 +26,14 @@ json MailListWire(const std::vector<store::MailRow>& mails) {
 
 void AddMailRoutes(ApiServer& api, Services& s) {
     api.Get("/v1/qx/mail", [&s](const httplib::Request& req) {
-        const std::string userId = s.RequireUser(UserIdParam(req, "userId"));
+        const std::string userId = s.RequireUser(req, UserIdParam(req, "userId"));
         // A week that has just ended pays out before the mail box is read.
         s.CurrentRankPeriod();
         return MailListWire(s.storage.Mail(userId));
     });
 
     api.Post("/v1/qx/mail/receive", [&s](const httplib::Request& req) {
-        const std::string userId = s.RequireUser(UserIdParam(req, "userId"));
+        const std::string userId = s.RequireUser(req, UserIdParam(req, "userId"));
         const int64_t mailNo = IntParam(req, "mailNo", 1, INT64_MAX);
         auto grant = [&s](int itemNo) { return s.GrantFor(itemNo); };
         switch (s.storage.ReceiveMail(userId, mailNo, s.Now(), grant)) {
@@ -52,13 +52,13 @@ void AddMailRoutes(ApiServer& api, Services& s) {
     });
 
     api.Post("/v1/qx/mail/receive-all", [&s](const httplib::Request& req) {
-        const std::string userId = s.RequireUser(UserIdParam(req, "userId"));
+        const std::string userId = s.RequireUser(req, UserIdParam(req, "userId"));
         auto grant = [&s](int itemNo) { return s.GrantFor(itemNo); };
         return MailListWire(s.storage.ReceiveAllMail(userId, s.Now(), grant));
     });
 
     api.Post("/v1/qx/mail/delete", [&s](const httplib::Request& req) {
-        const std::string userId = s.RequireUser(UserIdParam(req, "userId"));
+        const std::string userId = s.RequireUser(req, UserIdParam(req, "userId"));
         const int64_t mailNo = IntParam(req, "mailNo", 1, INT64_MAX);
         if (!s.storage.DeleteMail(userId, mailNo)) throw ApiError(404, "no such mail");
         return json("1");

@@ -25,7 +25,7 @@ json MissionTimesWire(const std::string& userId, const json& stored) {
 void AddMiscRoutes(ApiServer& api, Services& s) {
     // A GET that changes state, as the client sends it; it grants at most once a day.
     api.Get("/v1/qx/daily-reward", [&s](const httplib::Request& req) {
-        const std::string userId = s.RequireUser(UserIdParam(req, "userId"));
+        const std::string userId = s.RequireUser(req, UserIdParam(req, "userId"));
         const int64_t now = s.Now();
         const auto& rewards = s.pack.dailyRewards;
         auto coinsFor = [&](int day) {
@@ -44,13 +44,13 @@ void AddMiscRoutes(ApiServer& api, Services& s) {
     });
 
     api.Get("/v1/qx/mission-time", [&s](const httplib::Request& req) {
-        const std::string userId = s.RequireUser(UserIdParam(req, "userId"));
+        const std::string userId = s.RequireUser(req, UserIdParam(req, "userId"));
         return MissionTimesWire(userId, s.storage.MissionTimes(userId));
     });
 
     api.Post("/v1/qx/mission-time/update", [&s](const httplib::Request& req) {
         json body = JsonBody(req);
-        const std::string userId = s.RequireUser(UserIdMember(body, "qxUserId"));
+        const std::string userId = s.RequireUser(req, UserIdMember(body, "qxUserId"));
         json members = json::object();
         for (const char* key : kMissionKeys) {
             if (!body.contains(key)) continue;
@@ -66,7 +66,7 @@ void AddMiscRoutes(ApiServer& api, Services& s) {
 
     api.Post("/v1/qx/invite-mission", [&s](const httplib::Request& req) {
         // "invateToken" is the client's spelling.
-        const std::string inviter = s.RequireUser(UserIdParam(req, "invateToken"));
+        const std::string inviter = s.RequireUser(req, UserIdParam(req, "invateToken"));
         const std::string invitee = UserIdParam(req, "inviteeToken");
         if (invitee == inviter) throw ApiError(400, "a player cannot invite himself");
         s.storage.AddInvitation(inviter, invitee, s.Now());
@@ -75,6 +75,8 @@ void AddMiscRoutes(ApiServer& api, Services& s) {
 
     api.Get("/v1/qx/invite-mission/clear", [&s](const httplib::Request& req) {
         const std::string invitee = UserIdParam(req, "inviteeToken");
+        if (!s.storage.ResolveUser(invitee)) return json("0");
+        s.RequireUser(req, invitee);
         return json(s.storage.ClaimWelcome(invitee, s.Now()) ? "1" : "0");
     });
 }

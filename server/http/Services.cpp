@@ -1,5 +1,6 @@
 #include "http/Services.h"
 
+#include "game/DeviceSecret.h"
 #include "game/KoreanTime.h"
 #include "game/UserRecord.h"
 #include "http/Envelope.h"
@@ -21,10 +22,38 @@ int64_t NextWeekStart(int64_t t) {
 
 }  // namespace
 
-std::string Services::RequireUser(const std::string& id) {
+std::string Services::ClientAddress(const httplib::Request& req) const {
+    if (trustedProxy.empty() || req.remote_addr != trustedProxy) return req.remote_addr;
+    // The proxy appends the address it saw; earlier entries are the client's own say.
+    const std::string forwarded = req.get_header_value("X-Forwarded-For");
+    const size_t comma = forwarded.rfind(',');
+    std::string last = comma == std::string::npos ? forwarded : forwarded.substr(comma + 1);
+    last.erase(0, last.find_first_not_of(' '));
+    last.erase(last.find_last_not_of(' ') + 1);
+    return last.empty() ? req.remote_addr : last;
+}
+
+std::string Services::RequireUser(const httplib::Request& req, const std::string& id) {
     auto userId = storage.ResolveUser(id);
     if (!userId) throw ApiError(404, "unknown user");
+    if (!CarriesSecretOf(req, *userId)) throw ApiError(401, "this device is not the user's");
     return *userId;
+}
+
+bool Services::CarriesSecretOf(const httplib::Request& req, const std::string& userId) {
+    if (req.get_header_value_count(device::kSecretHeader) != 1) return false;
+    const std::string secret = req.get_header_value(device::kSecretHeader);
+    if (!device::IsWellFormedSecret(secret)) return false;
+    auto device = storage.DeviceOfSecret(device::HashSecret(secret));
+    if (!device) return false;
+    auto owner = storage.ResolveUser(*device);
+    return owner && *owner == userId;
+}
+
+void Services::IssueSecret(httplib::Response& res, const std::string& deviceId) {
+    const std::string secret = device::NewSecret();
+    storage.SetDeviceSecret(deviceId, device::HashSecret(secret), Now());
+    res.set_header(device::kSecretHeader, secret);
 }
 
 json Services::UserDownload(const store::UserRow& row) {

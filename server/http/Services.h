@@ -1,11 +1,13 @@
 #pragma once
 
+#include <httplib.h>
+
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "content/ContentPack.h"
 #include "game/Clock.h"
-#include "game/LoginLimiter.h"
+#include "game/HashSlots.h"
 #include "game/Pseudonym.h"
 #include "store/Storage.h"
 
@@ -25,12 +27,22 @@ class Services {
     const content::Pack& pack;
     const Clock& clock;
     Pseudonym pseudonym;
-    LoginLimiter limiter;
+    cloud::HashSlots hashSlots;
+    // Forwarded-for headers are believed only from this address (none when empty).
+    std::string trustedProxy;
+
+    // The address of the client: the peer, or what a trusted proxy says it forwards.
+    std::string ClientAddress(const httplib::Request& req) const;
 
     int64_t Now() const { return clock.Now(); }
 
-    // The canonical id of a known user; 404 otherwise.
-    std::string RequireUser(const std::string& id);
+    // The canonical id of a known user, named by `id`, whose device secret came with the
+    // request: 404 for an unknown user, 401 without the secret of a device answering for it.
+    std::string RequireUser(const httplib::Request& req, const std::string& id);
+    // Whether the request carries the secret of a device that answers for `userId`.
+    bool CarriesSecretOf(const httplib::Request& req, const std::string& userId);
+    // A new secret for the device, replacing its old one; sent back in a header.
+    void IssueSecret(httplib::Response& res, const std::string& deviceId);
     // The user's whole record as the client downloads it.
     json UserDownload(const store::UserRow& row);
     json UserDownload(const std::string& userId);

@@ -1,9 +1,21 @@
 #include "store/Database.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace qxs::store {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+
+// The file holds every player's record and the server's secrets: only its owner may read
+// it, and SQLite gives the log and shared-memory files the database file's mode. Only a
+// file that does not exist yet is created here: closing a descriptor of a file SQLite has
+// open would drop the process's locks on it.
+void CreateOwnerOnly(const std::string& path) {
+    if (const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0)
+        ::close(fd);
+}
 
 // SQLite counts every allocation under one process-wide mutex unless told not to; with
 // many worker threads reading at once that mutex becomes the server's bottleneck. The
@@ -158,6 +170,7 @@ void Transaction::Commit() {
 
 ConnectionPool::ConnectionPool(const std::string& path, int size)
     : writeLock_(std::make_shared<std::mutex>()) {
+    CreateOwnerOnly(path);
     for (int i = 0; i < size; ++i) {
         all_.push_back(std::make_unique<Connection>(path, writeLock_));
         idle_.push_back(all_.back().get());

@@ -106,6 +106,16 @@ CREATE TABLE IF NOT EXISTS coin_ledger(
     reason TEXT NOT NULL,
     at INTEGER NOT NULL);
 
+CREATE TABLE IF NOT EXISTS attempts(
+    key TEXT PRIMARY KEY,
+    attempts INTEGER NOT NULL,
+    last_at INTEGER NOT NULL);
+
+CREATE TABLE IF NOT EXISTS device_secrets(
+    device_id TEXT PRIMARY KEY,
+    secret_hash TEXT NOT NULL UNIQUE,
+    issued_at INTEGER NOT NULL);
+
 CREATE TABLE IF NOT EXISTS settings(
     name TEXT PRIMARY KEY,
     value TEXT NOT NULL);

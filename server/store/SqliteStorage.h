@@ -27,6 +27,11 @@ class SqliteStorage : public Storage {
     // One such check now; true when the log was truncated.
     bool CheckpointWalIfLarge(int maxFrames);
 
+    // Start-up: the board is filled later, by FillBoardNow (at a million players it takes
+    // about a second); until then the ranking is answered from the database.
+    void DeferBoardFill() { boardDeferred_ = true; }
+    void FillBoardNow();
+
     std::optional<std::string> ResolveUser(const std::string& id) override;
     std::optional<UserRow> GetUser(const std::string& userId) override;
     bool CreateUser(const std::string& userId, const json& record,
@@ -84,6 +89,14 @@ class SqliteStorage : public Storage {
                        int64_t now) override;
     bool ClaimWelcome(const std::string& invitee, int64_t now) override;
 
+    int64_t ClaimAttempt(const std::vector<AttemptClaim>& claims, int64_t now) override;
+    void ForgiveAttempt(const std::string& key, bool all) override;
+
+    void SetDeviceSecret(const std::string& deviceId, const std::string& secretHash,
+                         int64_t now) override;
+    std::optional<std::string> DeviceOfSecret(const std::string& secretHash) override;
+    bool HasDeviceSecret(const std::string& deviceId) override;
+
     std::string Secret(const std::string& name, const std::function<std::string()>& make) override;
 
   private:
@@ -115,6 +128,7 @@ class SqliteStorage : public Storage {
     std::string path_;
     ConnectionPool pool_;
     std::unique_ptr<RankBoard> board_;
+    std::atomic<bool> boardDeferred_{false};
     std::unique_ptr<WalCheckpointer> checkpointer_;
     std::atomic<uint64_t> listedRanksVersion_{0};
 };

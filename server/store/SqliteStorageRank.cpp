@@ -60,10 +60,16 @@ void SqliteStorage::FillBoard(Connection& conn, int64_t periodId) {
 // Periods only grow, so a request that found the open period just before another closed it
 // never takes the board back to the older week.
 void SqliteStorage::FollowOpenPeriod(Connection& conn, int64_t periodId) {
-    if (board_->period() >= periodId) return;
+    if (boardDeferred_ || board_->period() >= periodId) return;
     // Under the write lock no score can be committed between the fill and the switch.
     std::lock_guard writers(conn.writeLock());
     if (board_->period() < periodId) FillBoard(conn, periodId);
+}
+
+void SqliteStorage::FillBoardNow() {
+    boardDeferred_ = false;
+    auto conn = pool_.Acquire();
+    if (auto open = FindOpenPeriod(*conn)) FollowOpenPeriod(*conn, open->id);
 }
 
 RankPeriod SqliteStorage::CurrentPeriod(int64_t now, const PeriodEnd& endFor,

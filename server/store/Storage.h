@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/DailyReward.h"
+#include "game/LoginLimiter.h"
 
 // What the server keeps, behind one interface: SQLite is the embedded default; a shared
 // database for several server processes would implement the same operations. Every
@@ -215,6 +216,24 @@ class Storage {
     virtual bool AddInvitation(const std::string& inviter, const std::string& invitee,
                                int64_t now) = 0;
     virtual bool ClaimWelcome(const std::string& invitee, int64_t now) = 0;
+
+    // Attempt counts (cloud logins, password changes), kept so a restart forgives nothing.
+    struct AttemptClaim {
+        std::string key;
+        AttemptRule rule;
+    };
+    // Counts one attempt on every key in one transaction, unless one of them must still
+    // wait: then nothing is counted and the longest wait is answered. 0 = claimed.
+    virtual int64_t ClaimAttempt(const std::vector<AttemptClaim>& claims, int64_t now) = 0;
+    // Takes back one claimed attempt (a login that succeeded), or all of them.
+    virtual void ForgiveAttempt(const std::string& key, bool all) = 0;
+
+    // Device secrets: only a hash is kept; a device holds one at a time.
+    virtual void SetDeviceSecret(const std::string& deviceId, const std::string& secretHash,
+                                 int64_t now) = 0;
+    // The device a secret was issued to.
+    virtual std::optional<std::string> DeviceOfSecret(const std::string& secretHash) = 0;
+    virtual bool HasDeviceSecret(const std::string& deviceId) = 0;
 
     // A server secret kept with the data, made on first use.
     virtual std::string Secret(const std::string& name,

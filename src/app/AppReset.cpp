@@ -10,6 +10,7 @@
 #include "data/user/UserInfoSaver.h"
 #include "data/user/UserState.h"
 #include "net/CloudLogin.h"
+#include "net/DeviceSecret.h"
 #include "net/ServerAPIManager.h"
 #include "popup/DirectingManager.h"
 #include "popup/PopupWatch.h"
@@ -32,6 +33,7 @@ void ResetAppForTest() {
     UserInfoSaver::ResetForTest();
     ServerAPIManager::ResetForTest();
     CloudLogin::ResetForTest();
+    DeviceSecret::ResetForTest();
     SceneHandler::ResetForTest();
     GameManager::ResetForTest();
     DirectingManager::ResetForTest();

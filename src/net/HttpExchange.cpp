@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "net/DeviceSecret.h"
 #include "routine/Waits.h"
 
 namespace qx {
 
 engine::Routine SendAndWait(platform::HttpRequest request, std::shared_ptr<HttpExchange> exchange) {
+    DeviceSecret::AddTo(request);
     platform::Http::client().Send(std::move(request), [exchange](platform::HttpResponse response) {
+        DeviceSecret::TakeFrom(response);
         exchange->response = std::move(response);
         exchange->done = true;
     });

@@ -14,8 +14,8 @@ struct HttpExchange {
     platform::HttpResponse response;
 };
 
-// Sends `request` through the platform's HTTP service and waits, frame by
-// frame, until it has completed. The waiting routine polls the service, so
+// Sends `request` through the platform's HTTP service, with the device's secret,
+// and waits, frame by frame, until it has completed; a secret the answer issues is kept. The waiting routine polls the service, so
 // completions are handed over on the main thread between frames.
 engine::Routine SendAndWait(platform::HttpRequest request, std::shared_ptr<HttpExchange> exchange);
 

@@ -7,6 +7,7 @@
 #include "data/UserInvenInfo.h"
 #include "data/user/UserInfoSaver.h"
 #include "net/ApiPaths.h"
+#include "net/DeviceSecret.h"
 #include "net/RequestText.h"
 #include "routine/Waits.h"
 
@@ -48,6 +49,7 @@ void ServerAPIManager::OnDestroy() {
 
 void ServerAPIManager::ResetForTest() {
     sam = nullptr;
+    DeviceSecret::ResetForTest();
     equipBlockSkin = nullptr;
     equipPuzzleBackground = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "data/user/UserInfoSaver.h"
 #include "data/user/UserInfo_temp.h"
 #include "net/ApiPaths.h"
+#include "net/DeviceSecret.h"
 #include "net/NewUserBody.h"
 #include "net/ServerAPIManager.h"
 #include "ui/EventHandler.h"
@@ -15,6 +16,17 @@ namespace qx {
 engine::Routine ServerAPIManager::GetUserInfo() {
     auto request = c_get_json_userInfo = Make(api::kUserInfo.str(), UserIdQuery());
     co_await request->Get_json();
+    // A device from before device secrets is refused until it holds one: the new-user post
+    // of its known id hands it the first (once), and the record is asked for again.
+    if (request->state() == NetworkRoutine::STATE_PROTOCOL_ERROR && DeviceSecret::Current().empty()) {
+        const std::string body =
+            "{ \"qxUserId\" : " + DataProcesser::JsonString(GameConstant::currId()) + " }";
+        auto claim = Make(api::kNewUser.str(), "", body);
+        co_await claim->Post_json();
+        if (DeviceSecret::Current().empty()) co_return;
+        request = c_get_json_userInfo = Make(api::kUserInfo.str(), UserIdQuery());
+        co_await request->Get_json();
+    }
     std::string data;
     if (!request->TryGetData(data)) co_return;
     auto record = UserInfo_temp::FromJsonText(data);

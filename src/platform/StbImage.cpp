@@ -34,6 +34,8 @@ std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
 // stb_image sizes its buffers from the chunk lengths and the header before it
 // reads the data, so a few bytes claiming a gigabyte would be allocated first.
 // Every chunk must fit inside the file, and the picture must be of sane size.
+// An empty IDAT chunk before any data makes stb_image copy zero bytes into its
+// still-null buffer, which is undefined behaviour; encoders never write one.
 bool PngLayoutIsSane(std::string_view bytes) {
     constexpr std::size_t kSignature = 8, kChunkOverhead = 12;
     if (bytes.size() < kSignature + kChunkOverhead + 13) return false;
@@ -46,6 +48,7 @@ bool PngLayoutIsSane(std::string_view bytes) {
         std::uint64_t length = BigEndian32(bytes, at);
         if (length > bytes.size() - at - kChunkOverhead) return false;
         if (bytes.substr(at + 4, 4) == "IEND") return true;
+        if (bytes.substr(at + 4, 4) == "IDAT" && length == 0) return false;
         at += kChunkOverhead + static_cast<std::size_t>(length);
     }
     return false;

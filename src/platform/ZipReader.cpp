@@ -1,6 +1,8 @@
 #include "platform/ZipReader.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <cstring>
 
 #include "platform/Image.h"
@@ -61,6 +63,34 @@ std::optional<ZipReader> NotOpened(std::string* error, const char* why) {
     return std::nullopt;
 }
 
+// Where an entry's local header and data lie in the archive; nothing when out of range.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> Span(const std::string& b,
+                                                            const ZipEntry& entry) {
+    const std::uint64_t at = entry.localHeaderOffset;
+    if (at + kLocalHeaderSize > b.size() || U32(b, at) != kLocalHeader) return std::nullopt;
+    const std::uint64_t end = at + kLocalHeaderSize + U16(b, at + 26) + U16(b, at + 28) +
+                              std::uint64_t(entry.compressedSize);
+    if (end > b.size()) return std::nullopt;
+    return std::make_pair(at, end);
+}
+
+// Each entry must have data of its own.
+const char* CheckSpans(const std::string& b, const std::vector<ZipEntry>& entries) {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
+    std::uint64_t total = 0;
+    for (const auto& entry : entries) {
+        auto span = Span(b, entry);
+        if (!span) return "broken local header";
+        spans.push_back(*span);
+        total += entry.uncompressedSize;
+    }
+    if (total > ZipReader::kMaxTotalSize) return "archive expands too far";
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t i = 1; i < spans.size(); ++i)
+        if (spans[i].first < spans[i - 1].second) return "overlapping entries";
+    return nullptr;
+}
+
 }  // namespace
 
 std::uint32_t Crc32(const void* data, std::size_t size) {
@@ -89,6 +119,7 @@ std::optional<ZipReader> ZipReader::Open(std::string bytes, std::string* error) 
     std::uint32_t directorySize = U32(bytes, *end + 12);
     std::uint32_t at = U32(bytes, *end + 16);
     if (count == 0xFFFF || at == 0xFFFFFFFFu) return NotOpened(error, "zip64 archive");
+    if (count > kMaxEntries) return NotOpened(error, "too many entries");
     if (static_cast<std::uint64_t>(at) + directorySize > *end) {
         return NotOpened(error, "central directory out of range");
     }
@@ -117,6 +148,7 @@ std::optional<ZipReader> ZipReader::Open(std::string bytes, std::string* error) 
         reader.entries_.push_back(std::move(entry));
         pos = next;
     }
+    if (const char* why = CheckSpans(bytes, reader.entries_)) return NotOpened(error, why);
     reader.bytes_ = std::move(bytes);
     return reader;
 }

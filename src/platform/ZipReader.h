@@ -32,6 +32,11 @@ class ZipReader {
   public:
     // Entries larger than this are refused, so a tiny archive cannot claim gigabytes.
     static constexpr std::uint32_t kMaxEntrySize = 64u * 1024 * 1024;
+    // Whole archives are bounded too: a few kilobytes of directory entries sharing one
+    // entry's data would otherwise expand to gigabytes. Entries whose data overlap are
+    // refused for the same reason.
+    static constexpr std::size_t kMaxEntries = 4096;
+    static constexpr std::uint64_t kMaxTotalSize = 256u * 1024 * 1024;
 
     // Nothing when the bytes are not a readable archive; `error` then says why.
     static std::optional<ZipReader> Open(std::string bytes, std::string* error = nullptr);

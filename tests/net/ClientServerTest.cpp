@@ -2,6 +2,8 @@
 // device, the start-up downloads, uploads, mail, and a cloud restore.
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <thread>
 
@@ -25,6 +27,7 @@
 #include "data/user/UserInfoSaver.h"
 #include "data/user/UserState.h"
 #include "net/CloudLogin.h"
+#include "net/DeviceSecret.h"
 #include "net/ServerAPIManager.h"
 #include "platform/Services.h"
 #include "platform/fake/FakeServices.h"
@@ -116,6 +119,11 @@ TEST_F(ClientServerTest, NewDeviceDownloadsPlaysAndMovesToAnotherDevice) {
     ASSERT_TRUE(UserInfo::userInfo);
     EXPECT_EQ(UserInfo::userInfo->userId, userA);
     EXPECT_FALSE(UserInfo::userInfo->isTempData);
+    // The server issued the device its secret, kept beside the record; every later call
+    // carries it (the server refuses them otherwise).
+    const auto secretA = fakes.files->ReadFile(DeviceSecret::Path());
+    ASSERT_TRUE(secretA);
+    EXPECT_EQ(secretA->size(), 64u);
 
     // The start-up downloads.
     Run(sam->GetGameInfo());
@@ -201,8 +209,10 @@ TEST_F(ClientServerTest, NewDeviceDownloadsPlaysAndMovesToAnotherDevice) {
     Run(sam->SaveCloudInfo("e2eCloud01", "e2ePass01"));
     EXPECT_EQ(UserInfo::userInfo->cloud_id, "e2eCloud01");
 
-    // ...and restored on a second device.
+    // ...and restored on a second device, which has a data folder of its own.
     fakes.device->uniqueId = "e2e-device-B";
+    fakes.files->Remove(DeviceSecret::Path());
+    DeviceSecret::ResetForTest();
     GameConstant::ResetForTest();
     PointAtServer();
     UserInfo::SetCurrent(UserInfo(GameConstant::currId()));
@@ -221,6 +231,9 @@ TEST_F(ClientServerTest, NewDeviceDownloadsPlaysAndMovesToAnotherDevice) {
     EXPECT_EQ(UserInfo::userInfo->userId, userA);
     EXPECT_EQ(UserInfo::userInfo->coinNum, 321);  // mail items are granted by the caller
     EXPECT_FALSE(fakes.files->Exists(GameConstant::path_userInfo()));
+    const auto secretB = fakes.files->ReadFile(DeviceSecret::Path());
+    ASSERT_TRUE(secretB);
+    EXPECT_NE(*secretB, *secretA);
 
     // The next start on the second device gets the restored account.
     Run(sam->GetUserInfo());
@@ -228,6 +241,78 @@ TEST_F(ClientServerTest, NewDeviceDownloadsPlaysAndMovesToAnotherDevice) {
     ASSERT_TRUE(sam->userInfo_fromServer);
     EXPECT_EQ(sam->userInfo_fromServer->userId, userA);
     EXPECT_EQ(sam->userInfo_fromServer->modified, 1);
+}
+
+// The client's own upload body, with values the client may really hold, reaches the
+// server: what is valid is stored even when one member is refused.
+TEST_F(ClientServerTest, TheClientsRealUploadWithBoundaryValuesIsStored) {
+    Run(sam->GetUserInfo());
+    ASSERT_TRUE(UserInfo::userInfo);
+    struct Case {
+        const char* what;
+        std::string nickname;
+        int lastWorkIdx;
+        int coins;
+        bool nicknameStored;
+    };
+    const Case cases[] = {
+        {"21-letter nickname", std::string(21, 'n'), 5, 10, true},
+        {"a hosting page's 30-letter name", std::string(30, 'h'), 6, 20, true},
+        {"last work before the first", "작은새", -1, -30, true},
+        {"coins at the int limits", "큰손", 7, 2147483647, true},
+        {"a line feed in the nickname", "두 줄\n이름", 8, -2147483647 - 1, false},
+        {"a right-to-left override", "\xE2\x80\xAE" "evil", 9, 40, false},
+    };
+    std::string lastStoredNickname = UserInfo::userInfo->_nickname;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int saved = 0;
+        auto subscription = EventHandler::Get().onSuccess_saveUserData.Subscribe([&] { ++saved; });
+        UserInfo::userInfo->_nickname = c.nickname;
+        UserInfo::userInfo->lastWorkIdx = c.lastWorkIdx;
+        UserInfo::userInfo->coinNum = c.coins;
+        Run(sam->SaveTotalUserInfo());
+        EXPECT_EQ(saved, 1);
+        Run(sam->GetUserInfo());
+        ASSERT_TRUE(sam->userInfo_fromServer);
+        EXPECT_EQ(sam->userInfo_fromServer->lastWorkIdx, c.lastWorkIdx);
+        EXPECT_EQ(sam->userInfo_fromServer->coinNum, c.coins);
+        if (c.nicknameStored) lastStoredNickname = c.nickname;
+        EXPECT_EQ(sam->userInfo_fromServer->_nickname, lastStoredNickname);
+        EventHandler::Get().onSuccess_saveUserData.Unsubscribe(subscription);
+    }
+    EXPECT_THAT(errors, ::testing::IsEmpty());
+}
+
+// A device from before device secrets: its user exists on the server, but neither side
+// holds a secret. Its next start claims one, once, and the player's record comes back.
+TEST_F(ClientServerTest, ADeviceFromBeforeDeviceSecretsClaimsItsFirstOne) {
+    Run(sam->GetUserInfo());
+    UserInfoHandler::GetCoin(55);
+    Run(sam->SaveTotalUserInfo());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((serverFolder.path() / "server.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DELETE FROM device_secrets", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    fakes.files->Remove(DeviceSecret::Path());
+    DeviceSecret::ResetForTest();
+    UserInfo::SetCurrent(UserInfo(GameConstant::currId()));
+
+    Run(sam->GetUserInfo());
+    ASSERT_TRUE(sam->userInfo_fromServer);
+    EXPECT_EQ(sam->userInfo_fromServer->coinNum, 55);
+    EXPECT_FALSE(GameConstant::ToDoTutorial);
+    const auto claimed = fakes.files->ReadFile(DeviceSecret::Path());
+    ASSERT_TRUE(claimed);
+    EXPECT_EQ(claimed->size(), 64u);
+
+    // Claimed once: a second device without the secret gets nothing more.
+    fakes.files->Remove(DeviceSecret::Path());
+    DeviceSecret::ResetForTest();
+    sam->userInfo_fromServer.reset();
+    Run(sam->GetUserInfo());
+    EXPECT_FALSE(sam->userInfo_fromServer);
+    EXPECT_FALSE(fakes.files->Exists(DeviceSecret::Path()));
 }
 
 }  // namespace

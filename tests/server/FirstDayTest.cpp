@@ -215,7 +215,7 @@ TEST_F(FirstDay, ContentOfTheCurrentSchedule) {
     for (int advNo : {6, 40, 70})
         EXPECT_EQ(Get("/v1/qx/adv-info?advNo=" + std::to_string(advNo)).data()["qx_adv_no"],
                   std::to_string(advNo));
-    EXPECT_EQ(Get("/v1/qx/current-time").data(), "2024-03-06T10:00:00");
+    EXPECT_EQ(Get("/v1/qx/current-time").data(), "2024-03-06T10:00:00+09:00");
 
     auto client = server.Client();
     auto picture = client.Get("/v1/qx/download-item-file?uploadNo=45");
@@ -230,6 +230,7 @@ TEST_F(FirstDay, ContentOfTheCurrentSchedule) {
 
 TEST_F(FirstDay, InvitedPlayerGetsTheWelcomeRewardOnce) {
     NewUser("inviter_QX");
+    NewUser("newbie_QX");
     EXPECT_EQ(Get("/v1/qx/invite-mission/clear?inviteeToken=newbie_QX").data(), "0");
     EXPECT_EQ(
         PostQuery("/v1/qx/invite-mission?invateToken=inviter_QX&inviteeToken=newbie_QX").status,

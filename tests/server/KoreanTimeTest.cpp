@@ -13,7 +13,19 @@ TEST(KoreanTime, DayTurnsAtMidnightInKorea) {
     // 14:59:59 UTC is 23:59:59 in Korea: one second later is the next Korean day.
     const int64_t lastSecond = KoreanTime(2024, 3, 5, 23, 59) + 59;
     EXPECT_EQ(kst::DayIndex(lastSecond) + 1, kst::DayIndex(lastSecond + 1));
-    EXPECT_EQ(kst::FormatClientTime(lastSecond + 1), "2024-03-06T00:00:00");
+    EXPECT_EQ(kst::FormatClientTime(lastSecond + 1), "2024-03-06T00:00:00+09:00");
+}
+
+TEST(KoreanTime, WrittenTimesCarryTheirZoneAndReadBackInAnyZone) {
+    const int64_t at = KoreanTime(2024, 3, 6, 10, 30);
+    EXPECT_EQ(kst::FormatRecordTime(at), "2024-03-06 10:30:00+09:00");
+    EXPECT_EQ(kst::Parse(kst::FormatClientTime(at)), at);
+    EXPECT_EQ(kst::Parse(kst::FormatRecordTime(at)), at);
+    EXPECT_EQ(kst::Parse("2024-03-06T10:30:00"), at);  // no zone: Korean time
+    EXPECT_EQ(kst::Parse("2024-03-06T01:30:00Z"), at);
+    EXPECT_EQ(kst::Parse("2024-03-05T20:30:00-05:00"), at);
+    EXPECT_FALSE(kst::Parse("2024-03-06T10:30:00+9:00"));
+    EXPECT_FALSE(kst::Parse("2024-03-06T10:30:00+15:00"));
 }
 
 TEST(KoreanTime, WeekStartsOnMondayMidnight) {

@@ -19,16 +19,12 @@ class MalformedInput : public ApiTest {
 };
 
 TEST_F(MalformedInput, BodiesThatAreNotTheExpectedJson) {
-    auto client = server.Client();
     const std::vector<std::pair<std::string, std::string>> posts = {
         {"/v1/qx/save-user-info", "{\"qxUserId\":"},
         {"/v1/qx/save-user-info", "[1,2,3]"},
         {"/v1/qx/save-user-info", ""},
         {"/v1/qx/save-user-info", "\"text\""},
         {"/v1/qx/save-user-info", "{\"qxUserId\":42}"},
-        {"/v1/qx/save-user-info", "{\"qxUserId\":\"victim_QX\",\"qxHeartCnt\":\"many\"}"},
-        {"/v1/qx/save-user-info", "{\"qxUserId\":\"victim_QX\",\"qxTicketCnt\":1e30}"},
-        {"/v1/qx/save-user-info", "{\"qxUserId\":\"victim_QX\",\"qxNickName\":[\"a\"]}"},
         {"/v1/qx/new-user", "{\"qxNickName\":\"no id\"}"},
         {"/v1/qx/save-high-score", "{\"qxUserId\":\"victim_QX\",\"qxLastScore\":-5}"},
         {"/v1/qx/save-high-score", "{\"qxUserId\":\"victim_QX\",\"qxLastScore\":\"lots\"}"},
@@ -39,7 +35,37 @@ TEST_F(MalformedInput, BodiesThatAreNotTheExpectedJson) {
         {"/v1/qx/mission-time/update", "{\"qxUserId\":\"victim_QX\"}"},
     };
     for (const auto& [path, body] : posts)
-        ExpectRefused(testing::Post(client, path, body), 400, path + " " + body);
+        ExpectRefused(PostText(path, body), 400, path + " " + body);
+}
+
+TEST_F(MalformedInput, AnUploadWithBadMembersStoresTheRestAndNamesThem) {
+    const std::vector<std::pair<std::string, json>> bad = {
+        {"qxHeartCnt", "many"},
+        {"qxTicketCnt", 1e30},
+        {"qxNickName", json::array({"a"})},
+        {"qxNickName", "line\nfeed"},
+        {"qxNickName", "\u202Eevil"},
+    };
+    int coins = 100;
+    for (const auto& [key, value] : bad) {
+        const int fine = key == "qxTicketCnt" ? 3 : ++coins;
+        const std::string other = key == "qxTicketCnt" ? "qxKeyCnt" : "qxTicketCnt";
+        Reply reply = Post("/v1/qx/save-user-info",
+                           {{"qxUserId", "victim_QX"}, {key, value}, {other, fine}});
+        ASSERT_EQ(reply.status, 200) << key;
+        EXPECT_EQ(reply.envelope["refused"], json::array({key})) << key;
+        EXPECT_EQ(reply.data()[other], fine) << key;
+    }
+    json record = Get("/v1/qx/user-info?userId=victim_QX").data();
+    EXPECT_EQ(record["qxNickName"], "피해자");
+    EXPECT_EQ(record["qxHeartCnt"], 5);
+    EXPECT_EQ(record["qxTicketCnt"], coins);
+}
+
+TEST_F(MalformedInput, NewIdsThatReadAsPseudonymsAreRefused) {
+    ExpectRefused(Post("/v1/qx/new-user", {{"qxUserId", "p_0123456789abcdef01234567"}}), 400,
+                  "pseudonym id");
+    ExpectRefused(Post("/v1/qx/new-user", {{"qxUserId", "p_x"}}), 400, "pseudonym prefix");
 }
 
 TEST_F(MalformedInput, QueriesWithMissingOrOddValues) {

@@ -124,6 +124,33 @@ TEST_F(RankStore, BoardAgreesWithTheDatabaseAcrossRestartAndWeekTurns) {
     ExpectAgreesWithDatabase(*storage);
 }
 
+// At start-up the port opens before the board is filled: meanwhile the database answers,
+// and scores saved then are on the board once it is filled.
+TEST_F(RankStore, ADeferredBoardLeavesTheAnswersToTheDatabaseUntilItIsFilled) {
+    {
+        auto storage = Open();
+        PlayGames(*storage, 300);
+    }
+    auto storage = Open();
+    storage->DeferBoardFill();
+    const int64_t period = Current(*storage, now).id;
+    EXPECT_NE(board->period(), period);
+    SqliteStorage database(Path(), 1, std::make_unique<NoBoard>());
+    PlayGames(*storage, 50);
+    const auto top = storage->TopScores(period, 100);
+    ASSERT_EQ(top.size(), 100u);
+    const auto expected = database.TopScores(period, 100);
+    for (size_t i = 0; i < top.size(); i += 9) {
+        EXPECT_EQ(top[i].userId, expected[i].userId) << "rank " << i + 1;
+        auto own = storage->OwnEntry(period, top[i].userId);
+        ASSERT_TRUE(own) << top[i].userId;
+        EXPECT_EQ(own->rank, static_cast<int>(i) + 1);
+    }
+
+    storage->FillBoardNow();
+    ExpectAgreesWithDatabase(*storage);
+}
+
 // A reader that never lets go keeps SQLite from restarting the log; once it is gone the
 // checkpoint empties the log, and the data is all there.
 TEST_F(RankStore, CheckpointTruncatesALogThatReadersKeptGrowing) {

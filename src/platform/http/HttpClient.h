@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -16,11 +18,17 @@ enum class HttpResult : int {
     DataProcessingError = 4  // the answer arrived but could not be read
 };
 
+// Header names and values in order; names compare without case.
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+// The value of the first header of that name, "" when there is none.
+std::string HeaderValue(const HttpHeaders& headers, const std::string& name);
+
 struct HttpRequest {
     std::string method = "GET";  // "GET" or "POST"
     std::string url;             // the full address, query included
     std::string body;            // UTF-8; sent only with a POST
     std::string contentType;     // the "Content-Type" header of the body
+    HttpHeaders headers;         // any further headers
 };
 
 struct HttpResponse {
@@ -28,6 +36,7 @@ struct HttpResponse {
     int status = 0;     // the HTTP status when the server answered
     std::string body;   // the answer's bytes (text, image or archive)
     std::string error;  // the transport's error text on failure
+    HttpHeaders headers;  // of a successful answer
 };
 
 // The platform's web request service. A request never blocks the caller: Send

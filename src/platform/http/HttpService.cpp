@@ -33,6 +33,18 @@ std::unique_ptr<HttpClient>& slot() {
 
 }  // namespace
 
+std::string HeaderValue(const HttpHeaders& headers, const std::string& name) {
+    auto lower = [](std::string text) {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return text;
+    };
+    const std::string wanted = lower(name);
+    for (const auto& [key, value] : headers)
+        if (lower(key) == wanted) return value;
+    return "";
+}
+
 HttpClient& Http::client() {
     auto& installed = slot();
     if (!installed) installed = std::make_unique<MissingHttpClient>();

@@ -9,7 +9,7 @@
 
 extern "C" {
 void qx_web_fetch(int id, const char* method, const char* url, const char* contentType,
-                  const char* body, int bodyLength, int timeoutMs);
+                  const char* headers, const char* body, int bodyLength, int timeoutMs);
 char* qx_web_origin();
 }
 
@@ -41,6 +41,28 @@ HttpResult ResultOf(int status) {
     return HttpResult::Success;
 }
 
+// Headers cross to the page as "name: value" lines.
+std::string HeaderLines(const HttpHeaders& headers) {
+    std::string lines;
+    for (const auto& [name, value] : headers) lines += name + ": " + value + "\n";
+    return lines;
+}
+
+HttpHeaders ParseHeaderLines(const std::string& lines) {
+    HttpHeaders headers;
+    size_t start = 0;
+    while (start < lines.size()) {
+        size_t end = lines.find('\n', start);
+        if (end == std::string::npos) end = lines.size();
+        const std::string line = lines.substr(start, end - start);
+        const size_t colon = line.find(": ");
+        if (colon != std::string::npos)
+            headers.emplace_back(line.substr(0, colon), line.substr(colon + 2));
+        start = end + 1;
+    }
+    return headers;
+}
+
 }  // namespace
 
 const std::string& FetchHttpClient::baseAddress() {
@@ -69,7 +91,8 @@ void FetchHttpClient::Send(HttpRequest request, Completion done) {
     // Only a POST carries its body, as on the other targets.
     const bool post = request.method == "POST";
     qx_web_fetch(id, request.method.c_str(), url.c_str(), post ? request.contentType.c_str() : "",
-                 request.body.data(), post ? static_cast<int>(request.body.size()) : 0, kTimeoutMs);
+                 HeaderLines(request.headers).c_str(), request.body.data(),
+                 post ? static_cast<int>(request.body.size()) : 0, kTimeoutMs);
 }
 
 void FetchHttpClient::Poll() {
@@ -86,7 +109,8 @@ int FetchHttpClient::pendingCount() {
 }  // namespace platform
 
 extern "C" EMSCRIPTEN_KEEPALIVE void qx_web_fetch_done(int id, int status, const char* body,
-                                                       int length, const char* error) {
+                                                       int length, const char* error,
+                                                       const char* headers) {
     auto& s = platform::state();
     auto it = s.inFlight.find(id);
     if (it == s.inFlight.end()) return;
@@ -95,6 +119,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void qx_web_fetch_done(int id, int status, const
     response.result = platform::ResultOf(status);
     if (body && length > 0) response.body.assign(body, static_cast<size_t>(length));
     if (error) response.error = error;
+    if (headers) response.headers = platform::ParseHeaderLines(headers);
     s.arrived.emplace_back(std::move(it->second), std::move(response));
     s.inFlight.erase(it);
 }

@@ -103,32 +103,41 @@ mergeInto(LibraryManager.library, {
         return QxPlatform.string(configured || window.location.origin);
     },
 
-    // Answers through qx_web_fetch_done(id, status, body, length, error): status
-    // 0 with an error text when no answer came at all.
+    // Answers through qx_web_fetch_done(id, status, body, length, error, headers):
+    // status 0 with an error text when no answer came at all. Headers travel both
+    // ways as "name: value" lines.
     qx_web_fetch__deps: ['$QxPlatform'],
-    qx_web_fetch: function (id, method, url, contentType, body, bodyLength, timeoutMs) {
+    qx_web_fetch: function (id, method, url, contentType, headers, body, bodyLength, timeoutMs) {
         const init = {method: UTF8ToString(method), headers: {}, cache: 'no-store'};
         const type = UTF8ToString(contentType);
         if (type) init.headers['Content-Type'] = type;
+        UTF8ToString(headers).split('\n').forEach(function (line) {
+            const colon = line.indexOf(': ');
+            if (colon > 0) init.headers[line.slice(0, colon)] = line.slice(colon + 2);
+        });
         if (bodyLength > 0) init.body = HEAPU8.slice(body, body + bodyLength);
         const controller = typeof AbortController !== 'undefined' ? new AbortController() : null;
         if (controller) init.signal = controller.signal;
         const timer = controller && timeoutMs > 0 ? setTimeout(function () { controller.abort(); }, timeoutMs) : 0;
-        const done = function (status, bytes, error) {
+        const done = function (status, bytes, error, headerLines) {
             if (timer) clearTimeout(timer);
             const ptr = bytes.length ? _malloc(bytes.length) : 0;
             if (ptr) HEAPU8.set(bytes, ptr);
             const err = QxPlatform.string(error);
-            Module['_qx_web_fetch_done'](id, status, ptr, bytes.length, err);
+            const lines = QxPlatform.string(headerLines);
+            Module['_qx_web_fetch_done'](id, status, ptr, bytes.length, err, lines);
             if (ptr) _free(ptr);
             _free(err);
+            _free(lines);
         };
         fetch(UTF8ToString(url), init).then(function (response) {
+            let lines = '';
+            response.headers.forEach(function (value, name) { lines += name + ': ' + value + '\n'; });
             return response.arrayBuffer().then(function (buffer) {
-                done(response.status, new Uint8Array(buffer), '');
+                done(response.status, new Uint8Array(buffer), '', lines);
             });
         }).catch(function (e) {
-            done(0, new Uint8Array(0), e && e.name === 'AbortError' ? 'timeout' : String(e));
+            done(0, new Uint8Array(0), e && e.name === 'AbortError' ? 'timeout' : String(e), '');
         });
     },
 

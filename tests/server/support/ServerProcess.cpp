@@ -11,6 +11,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "ApiFixture.h"
 #include "game/KoreanTime.h"
 
 namespace qxs::testing {
@@ -78,9 +79,11 @@ ServerProcess::~ServerProcess() {
 void ServerProcess::Start() {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
-    pid_ = Spawn({QX_SERVER_BIN, "--port", "0", "--db", (folder_ / "server.db").string(),
-                  "--content", content_, "--clock-file", (folder_ / "clock").string()},
-                 pipeFds[1]);
+    std::vector<std::string> argv = {QX_SERVER_BIN, "--port", "0", "--db",
+                                     (folder_ / "server.db").string(), "--content", content_,
+                                     "--clock-file", (folder_ / "clock").string()};
+    argv.insert(argv.end(), extraOptions.begin(), extraOptions.end());
+    pid_ = Spawn(argv, pipeFds[1]);
     close(pipeFds[1]);
     const std::string text = ReadUntil(pipeFds[0], kStartTimeoutMs, [](const std::string& t) {
         return t.find("/\n") != std::string::npos;
@@ -135,7 +138,12 @@ int RunProgram(const std::vector<std::string>& argv, std::string* output) {
         ReadUntil(pipeFds[0], kStartTimeoutMs, [](const std::string&) { return false; });
     close(pipeFds[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    // A program still running after the time it had (a server that should have refused
+    // to start) is ended, so the test fails instead of hanging.
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
     if (output) *output = text;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -147,6 +155,7 @@ Reply ToReply(const httplib::Result& result) {
     Reply reply;
     reply.status = result->status;
     reply.envelope = json::parse(result->body);
+    reply.issuedSecret = result->get_header_value(kSecretHeader);
     return reply;
 }
 
@@ -162,6 +171,18 @@ Reply Post(httplib::Client& client, const std::string& path, const std::string& 
 
 Reply Post(httplib::Client& client, const std::string& path, const json& body) {
     return Post(client, path, body.dump());
+}
+
+std::string ApiTest::NamedDevice(const std::string& path, const json& body) {
+    for (const char* key : {"userId=", "invateToken=", "inviteeToken="}) {
+        const size_t at = path.find(key);
+        if (at == std::string::npos || (path[at - 1] != '?' && path[at - 1] != '&')) continue;
+        const size_t start = at + std::string(key).size();
+        return path.substr(start, path.find('&', start) - start);
+    }
+    for (const char* key : {"qxDeviceId", "qxUserId"})
+        if (body.is_object() && body.contains(key) && body[key].is_string()) return body[key];
+    return "";
 }
 
 int64_t KoreanTime(int year, int month, int day, int hour, int minute) {

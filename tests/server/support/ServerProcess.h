@@ -40,9 +40,12 @@ class ServerProcess {
     void Stop();
 
     void SetClock(int64_t unixSeconds);
+    // Options the next Start passes besides the usual ones.
+    std::vector<std::string> extraOptions;
     int64_t clock() const { return clock_; }
 
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
     httplib::Client Client() const;
 
     // Runs `qx-server admin ...` against the same database; answers its exit code.
@@ -57,9 +60,12 @@ class ServerProcess {
 };
 
 // Answers of the server: status and the parsed envelope.
+inline constexpr const char* kSecretHeader = "X-Qx-Device-Secret";
+
 struct Reply {
     int status = 0;
     json envelope;
+    std::string issuedSecret;  // the device secret the answer carries, if any
     // A copy, so that `for (auto& x : Get(...).data())` never reads a destroyed reply.
     json data() const { return envelope.at("resultData"); }
 };

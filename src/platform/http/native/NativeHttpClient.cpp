@@ -115,13 +115,15 @@ HttpResponse NativeHttpClient::Perform(const HttpRequest& request,
         ~Closing() { notify(nullptr); }
     } closing{onConnect};
 
+    httplib::Headers headers;
+    for (const auto& [name, value] : request.headers) headers.emplace(name, value);
     httplib::Result result{nullptr, httplib::Error::Unknown};
     if (request.method == "POST") {
         result =
-            client.Post(split->pathAndQuery.c_str(), request.body,
+            client.Post(split->pathAndQuery.c_str(), headers, request.body,
                         request.contentType.empty() ? "text/plain" : request.contentType.c_str());
     } else if (request.method == "GET") {
-        result = client.Get(split->pathAndQuery.c_str());
+        result = client.Get(split->pathAndQuery.c_str(), headers);
     } else {
         return Failure(HttpResult::ConnectionError, "unsupported method " + request.method);
     }
@@ -136,6 +138,7 @@ HttpResponse NativeHttpClient::Perform(const HttpRequest& request,
     response.result = HttpResult::Success;
     response.status = status;
     response.body = std::move(result->body);
+    for (const auto& [name, value] : result->headers) response.headers.emplace_back(name, value);
     return response;
 }
 
