@@ -15,7 +15,7 @@ import {chromium} from 'playwright-core';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
 const serverProgram = process.env.QX_SERVER || path.join(root, 'build/debug/server/qx-server');
-const site = process.env.QX_SITE || path.join(root, 'build/web/site');
+const site = process.env.QX_SITE || path.join(root, 'build/web-test/site');
 const content = process.env.QX_CONTENT || path.join(root, 'content');
 const shots = process.env.QX_SHOTS || path.join(root, 'build/web/screenshots');
 const browserPath = process.env.CHROMIUM || execFileSync('which', ['chromium']).toString().trim();

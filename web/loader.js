@@ -168,47 +168,6 @@
         document.body.appendChild(script);
     }
 
-    // What the browser tests read and drive (see src/main/WebTestState.h).
-    window.qxTest = {
-        state: function () {
-            if (!window.Module || !Module.calledRun) return null;
-            return JSON.parse(Module.UTF8ToString(Module._qx_test_state()));
-        },
-        fetch: function (method, url, body) {
-            Module.ccall('qx_test_fetch', null, ['string', 'string', 'string'], [method, url, body || '']);
-        },
-        setPref: function (key, value) {
-            Module.ccall('qx_test_set_pref', null, ['string', 'number'], [key, value]);
-        },
-        // Page points (CSS pixels) to press the piece in a slot and to hold it
-        // so that its first cell floats over a board cell.
-        pieceDrag: function (slot, row, col) {
-            if (!window.Module || !Module.calledRun) return null;
-            const o = JSON.parse(Module.UTF8ToString(Module._qx_test_piece_drag(slot, row, col)));
-            if (!o.press) return null;
-            const r = canvas.getBoundingClientRect();
-            const k = r.width / canvas.width;
-            const page = (p) => ({x: r.left + p[0] * k, y: r.top + p[1] * k});
-            return {press: page(o.press), hold: page(o.hold)};
-        },
-        find: function (path) {
-            if (!window.Module || !Module.calledRun) return null;
-            const bytes = new TextEncoder().encode(path + '\0');
-            const ptr = Module._malloc(bytes.length);
-            Module.HEAPU8.set(bytes, ptr);
-            const o = JSON.parse(Module.UTF8ToString(Module._qx_test_find(ptr)));
-            Module._free(ptr);
-            if (o.rect) {
-                // Canvas pixels to the page's CSS pixels, for pointer events.
-                const r = canvas.getBoundingClientRect();
-                const k = r.width / canvas.width;
-                o.center = {x: r.left + (o.rect[0] + o.rect[2] / 2) * k,
-                            y: r.top + (o.rect[1] + o.rect[3] / 2) * k};
-                o.cssRect = [r.left + o.rect[0] * k, r.top + o.rect[1] * k, o.rect[2] * k, o.rect[3] * k];
-            }
-            return o;
-        },
-    };
 
     start().catch(function (e) {
         fail('게임을 불러오지 못했습니다. 연결을 확인한 후 새로 고쳐 주세요.\n' + e.message);

@@ -110,6 +110,7 @@ def compress(path):
 
 def main():
     site, assets, list_path, web = sys.argv[1:5]
+    test_hooks = '--test-hooks' in sys.argv[5:]
     patterns, first_fonts = first_load(list_path)
     outputs = {}  # logical name -> bytes
 
@@ -117,6 +118,8 @@ def main():
     for part in ('first', 'more'):
         outputs['assets-%s.pack' % part] = pack_bytes(packs[part])
     outputs['loader.js'] = read(os.path.join(web, 'loader.js'))
+    if test_hooks:  # only the test build carries the browser tests' hooks
+        outputs['loader.js'] += read(os.path.join(web, 'test-hooks.js'))
     outputs['qx-client.js'] = read(os.path.join(site, 'qx-client.js'))
     outputs['qx-client.wasm'] = read(os.path.join(site, 'qx-client.wasm'))
     faces = json.load(open(os.path.join(site, 'fonts', 'fonts.json')))['fonts']

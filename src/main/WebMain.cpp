@@ -19,7 +19,9 @@
 #include "layout/SceneManager.h"
 #include "main/ClientOptions.h"
 #include "main/GameComponents.h"
+#ifdef QX_WEB_TEST_HOOKS
 #include "main/WebTestState.h"
+#endif
 #include "main/showcase/ShowcaseComponents.h"
 #include "platform/Services.h"
 #include "platform/http/HttpClient.h"
@@ -110,7 +112,9 @@ int main(int argc, char** argv) {
     qx::PuzzleSession::launch = options->puzzleLaunch();
     qx::client = new qx::WebClient();  // lives as long as the page
     engine::PageInput::Attach(qx::kCanvas);
+#ifdef QX_WEB_TEST_HOOKS
     qx::WatchPageEventsForTests();
+#endif
     qx::KeepScreenSize();
     engine::Engine::Ensure().SetBackend(&qx::client->renderer);
     if (!engine::SceneManager::LoadSceneNow(options->scene)) {
