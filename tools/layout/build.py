@@ -16,9 +16,9 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from qxlayout.core import write_all  # noqa: E402
-from screens import overlays, puzzle, showcase  # noqa: E402
+from screens import ads, overlays, puzzle, showcase  # noqa: E402
 
-SCREENS = (overlays, showcase, puzzle)
+SCREENS = (overlays, showcase, puzzle, ads)
 
 
 def all_layouts():
