@@ -117,7 +117,10 @@ mergeInto(LibraryManager.library, {
         // goes as two triangles, each with its own transform and clipped to
         // its outline.
         drawTextured: function (ctx, source, W, H, xy, uv) {
-            const [x0, y0, x1, y1, x2, y2, x3, y3] = xy, [u0, v0, u1, v1, u2, v2, u3, v3] = uv;
+            // Indexed, not destructured: Emscripten 3.1.6's library minifier
+            // drops a destructuring declaration.
+            const x0 = xy[0], y0 = xy[1], x1 = xy[2], y1 = xy[3], x2 = xy[4], y2 = xy[5], x3 = xy[6], y3 = xy[7];
+            const u0 = uv[0], v0 = uv[1], u1 = uv[2], v1 = uv[3], u2 = uv[4], v2 = uv[5], u3 = uv[6], v3 = uv[7];
             const straight = v0 === v1 && v2 === v3 && u0 === u3 && u1 === u2 &&
                 Math.abs((x0 + x2) - (x1 + x3)) < 0.01 && Math.abs((y0 + y2) - (y1 + y3)) < 0.01;
             if (straight) {
