@@ -93,6 +93,7 @@ class AdManager : public engine::Component {
     std::string _interstitialAdUnitId;
     DateTime _outTime;
     DateTime _inTime;
+    bool away_ = false;
     engine::Event<>::SubscriptionId watchFailedSubscription_ = 0;
     int rewardedLoadGeneration_ = 0;
 };

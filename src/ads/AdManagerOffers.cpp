@@ -1,6 +1,7 @@
 // The in-house page-visit offers: the current offer, the time spent away on
 // its page, and the reward when that time is used up.
 #include <algorithm>
+#include <utility>
 
 #include "ads/AdManager.h"
 #include "core/Log.h"
@@ -51,9 +52,13 @@ bool AdManager::OpenAdPage() {
 void AdManager::OnApplicationPause(bool paused) {
     if (paused) {
         _outTime = DateTime::Now();
+        away_ = true;
         return;
     }
     _inTime = DateTime::Now();
+    // A resume without a pause before it (a second resume, or one at start)
+    // has no time away to count.
+    if (!std::exchange(away_, false)) return;
     CheckAdViewingTime();
 }
 

@@ -195,7 +195,8 @@ TEST_F(AdManagerTest, OnlyTimeAwayFromTheGameCountsTowardsTheVisit) {
 
     ASSERT_TRUE(ads->OpenAdPage());
     EXPECT_EQ(fakes.browser->openedPages, std::vector<std::string>{"https://shop.test/42"});
-    fakes.clock->Advance(100);  // in the game
+    fakes.clock->Advance(100);  // in the game, then a resume without a pause
+    engine::Input::Get().QueuePause(false);
     Step();
     Away(10);
     EXPECT_EQ(ads->adViewingTime_remain, 20.0f);
