@@ -3,11 +3,14 @@
 #include <cstdlib>
 
 #include "platform/native/FolderResources.h"
+#include "platform/native/NativeAnalytics.h"
 #include "platform/native/NativeApp.h"
+#include "platform/native/NativeBrowser.h"
 #include "platform/native/JsonFilePreferences.h"
 #include "platform/native/NativeClock.h"
 #include "platform/native/NativeDevice.h"
 #include "platform/native/NativeFileSystem.h"
+#include "platform/native/NativePushMessaging.h"
 #include "platform/native/NativeRandom.h"
 
 namespace platform {
@@ -22,6 +25,9 @@ struct Registry {
     std::unique_ptr<CryptoRandom> random;
     std::unique_ptr<Resources> resources;
     std::unique_ptr<App> app;
+    std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<PushMessaging> push;
+    std::unique_ptr<Browser> browser;
     std::string dataFolder;
     std::string assetsFolder;
 };
@@ -85,6 +91,20 @@ App& Services::app() {
     return GetOrMake(registry().app, [] { return std::make_unique<NativeApp>(); });
 }
 
+Analytics& Services::analytics() {
+    return GetOrMake(registry().analytics, [] {
+        return std::make_unique<NativeAnalytics>(dataFolder() + "/Analytics.log");
+    });
+}
+
+PushMessaging& Services::push() {
+    return GetOrMake(registry().push, [] { return std::make_unique<NativePushMessaging>(); });
+}
+
+Browser& Services::browser() {
+    return GetOrMake(registry().browser, [] { return std::make_unique<NativeBrowser>(); });
+}
+
 void Services::Install(std::unique_ptr<Clock> service) {
     registry().clock = std::move(service);
 }
@@ -105,6 +125,16 @@ void Services::Install(std::unique_ptr<Resources> service) {
 }
 void Services::Install(std::unique_ptr<App> service) {
     registry().app = std::move(service);
+}
+
+void Services::Install(std::unique_ptr<Analytics> service) {
+    registry().analytics = std::move(service);
+}
+void Services::Install(std::unique_ptr<PushMessaging> service) {
+    registry().push = std::move(service);
+}
+void Services::Install(std::unique_ptr<Browser> service) {
+    registry().browser = std::move(service);
 }
 
 const std::string& Services::dataFolder() {

@@ -3,12 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/Analytics.h"
 #include "platform/App.h"
+#include "platform/Browser.h"
 #include "platform/Clock.h"
 #include "platform/CryptoRandom.h"
 #include "platform/Device.h"
 #include "platform/FileSystem.h"
 #include "platform/Preferences.h"
+#include "platform/PushMessaging.h"
 #include "platform/Resources.h"
 
 namespace platform {
@@ -25,6 +28,9 @@ class Services {
     static CryptoRandom& random();
     static Resources& resources();
     static App& app();
+    static Analytics& analytics();
+    static PushMessaging& push();
+    static Browser& browser();
 
     static void Install(std::unique_ptr<Clock> service);
     static void Install(std::unique_ptr<FileSystem> service);
@@ -33,6 +39,9 @@ class Services {
     static void Install(std::unique_ptr<CryptoRandom> service);
     static void Install(std::unique_ptr<Resources> service);
     static void Install(std::unique_ptr<App> service);
+    static void Install(std::unique_ptr<Analytics> service);
+    static void Install(std::unique_ptr<PushMessaging> service);
+    static void Install(std::unique_ptr<Browser> service);
 
     // The persistent data folder (no trailing "/"); the native default is a
     // per-user folder, the entry points may choose another (--data-dir).

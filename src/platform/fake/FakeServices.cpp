@@ -28,6 +28,9 @@ FakeServices InstallFakeServices() {
     fakes.random = Install<SeededRandom>();
     fakes.resources = Install<MemoryResources>();
     fakes.app = Install<FakeApp>();
+    fakes.analytics = Install<FakeAnalytics>();
+    fakes.push = Install<FakePushMessaging>();
+    fakes.browser = Install<FakeBrowser>();
     Services::SetDataFolder("/data");
     return fakes;
 }

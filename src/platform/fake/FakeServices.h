@@ -2,13 +2,17 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/Analytics.h"
 #include "platform/App.h"
+#include "platform/Browser.h"
 #include "platform/CryptoRandom.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
+#include "platform/PushMessaging.h"
 #include "platform/Resources.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/MemoryFileSystem.h"
@@ -74,6 +78,55 @@ class MemoryResources : public Resources {
     std::map<std::string, std::string> texts;
 };
 
+// Keeps every event it is sent, in order.
+class FakeAnalytics : public Analytics {
+  public:
+    struct Event {
+        std::string name, parameter;
+        Value value;
+    };
+    void LogEvent(const std::string& name, const std::string& parameter, const Value& value) override {
+        events.push_back({name, parameter, value});
+    }
+    std::vector<Event> events;
+};
+
+// Answers with `token` (nothing unless set), at once.
+class FakePushMessaging : public PushMessaging {
+  public:
+    void RequestToken(TokenCallback done) override {
+        ++requests;
+        if (done) done(token);
+    }
+    std::optional<std::string> token;
+    int requests = 0;
+};
+
+// Records what was shared, opened and copied; shares answer `shareAnswer` at
+// once. Pages follow the real rule: only web addresses are opened.
+class FakeBrowser : public Browser {
+  public:
+    struct Shared {
+        std::string title, text, url;
+    };
+    void Share(const std::string& title, const std::string& text, const std::string& url,
+               ShareCallback done) override {
+        shared.push_back({title, text, url});
+        if (done) done(shareAnswer);
+    }
+    bool OpenPage(const std::string& url) override {
+        if (!IsWebAddress(url)) return false;
+        openedPages.push_back(url);
+        return true;
+    }
+    void CopyToClipboard(const std::string& text) override { clipboard.push_back(text); }
+
+    std::vector<Shared> shared;
+    std::vector<std::string> openedPages;
+    std::vector<std::string> clipboard;
+    bool shareAnswer = true;
+};
+
 // Every service replaced by its fake; the pointers stay owned by the registry
 // and are valid until the next Services::ResetForTest().
 struct FakeServices {
@@ -84,6 +137,9 @@ struct FakeServices {
     SeededRandom* random;
     MemoryResources* resources;
     FakeApp* app;
+    FakeAnalytics* analytics;
+    FakePushMessaging* push;
+    FakeBrowser* browser;
 };
 
 // Resets the registry, installs a fresh fake of every service and the data

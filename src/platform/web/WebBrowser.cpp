@@ -13,25 +13,26 @@ void qx_web_clipboard(const char* text);
 namespace platform {
 namespace {
 
-std::map<int, std::function<void(bool)>>& shares() {
-    static std::map<int, std::function<void(bool)>> pending;
+std::map<int, Browser::ShareCallback>& shares() {
+    static std::map<int, Browser::ShareCallback> pending;
     return pending;
 }
 
 }  // namespace
 
 void WebBrowser::Share(const std::string& title, const std::string& text, const std::string& url,
-                       std::function<void(bool shared)> done) {
+                       ShareCallback done) {
     static int nextId = 1;
     const int id = nextId++;
     shares()[id] = std::move(done);
     qx_web_share(id, title.c_str(), text.c_str(), url.c_str());
 }
 
-void WebBrowser::OpenPage(const std::string& url) {
+bool WebBrowser::OpenPage(const std::string& url) {
     // Only web addresses: a "javascript:" one would run in this page.
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return;
+    if (!IsWebAddress(url)) return false;
     qx_web_open_page(url.c_str());
+    return true;
 }
 
 void WebBrowser::CopyToClipboard(const std::string& text) {

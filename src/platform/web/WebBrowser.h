@@ -1,20 +1,20 @@
 #pragma once
 
-#include <functional>
-#include <string>
+#include "platform/Browser.h"
 
 namespace platform {
 
-// What the game asks of the browser around it.
-class WebBrowser {
+// The page's share sheet (navigator.share; without one the text and address
+// go to the clipboard, which counts as shared when the copy succeeds), new
+// pages (window.open, web addresses only, with no handle back to this page)
+// and the clipboard (navigator.clipboard). Answers arrive from the browser's
+// event loop, between frames.
+class WebBrowser : public Browser {
   public:
-    // The share sheet (navigator.share); `done` learns whether it was shared.
-    // Without a share sheet the answer is "not shared", one tick later.
-    static void Share(const std::string& title, const std::string& text, const std::string& url,
-                      std::function<void(bool shared)> done);
-    // Opens the address in a new page, with no handle back to this one.
-    static void OpenPage(const std::string& url);
-    static void CopyToClipboard(const std::string& text);
+    void Share(const std::string& title, const std::string& text, const std::string& url,
+               ShareCallback done) override;
+    bool OpenPage(const std::string& url) override;
+    void CopyToClipboard(const std::string& text) override;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The browser side of the web platform services (src/platform/web): the
 // IndexedDB sync of the data folder, localStorage preferences, the language,
-// the storage estimate, fetch, and the share sheet, new pages and clipboard.
+// the storage estimate, fetch, the share sheet, new pages and clipboard,
+// analytics on the console and the page's push token.
 
 mergeInto(LibraryManager.library, {
     $QxPlatform: {
@@ -39,6 +40,10 @@ mergeInto(LibraryManager.library, {
                 Module['_qx_web_files_synced'](carried, 1);
                 if (QxPlatform.pending > carried) QxPlatform.schedule(0);
             });
+        },
+        copy: function (text) {
+            if (navigator.clipboard && navigator.clipboard.writeText) return navigator.clipboard.writeText(text);
+            return Promise.reject(new Error('no clipboard'));
         },
         string: function (text) {
             const bytes = lengthBytesUTF8(text) + 1;
@@ -141,25 +146,40 @@ mergeInto(LibraryManager.library, {
         });
     },
 
+    // Without a share sheet the text and address go to the clipboard; the
+    // share counts as made when that copy succeeds.
     qx_web_share__deps: ['$QxPlatform'],
     qx_web_share: function (id, title, text, url) {
         const data = {title: UTF8ToString(title), text: UTF8ToString(text), url: UTF8ToString(url)};
-        if (!navigator.share) {
-            setTimeout(function () { Module['_qx_web_share_done'](id, 0); }, 0);
+        const answer = function (shared) { Module['_qx_web_share_done'](id, shared ? 1 : 0); };
+        if (navigator.share) {
+            navigator.share(data).then(function () { answer(true); }, function () { answer(false); });
             return;
         }
-        navigator.share(data).then(function () { Module['_qx_web_share_done'](id, 1); },
-                                   function () { Module['_qx_web_share_done'](id, 0); });
+        const copied = [data.text, data.url].filter(function (part) { return part; }).join('\n');
+        QxPlatform.copy(copied).then(function () { answer(true); }, function () { answer(false); });
     },
 
     qx_web_open_page: function (url) {
-        window.open(UTF8ToString(url), "_blank", "noopener");
+        window.open(UTF8ToString(url), '_blank', 'noopener');
     },
 
+    qx_web_clipboard__deps: ['$QxPlatform'],
     qx_web_clipboard: function (text) {
-        const t = UTF8ToString(text);
-        if (navigator.clipboard && navigator.clipboard.writeText) {
-            navigator.clipboard.writeText(t).catch(function (e) { console.warn('Clipboard: ' + e); });
-        }
+        QxPlatform.copy(UTF8ToString(text)).catch(function (e) { console.warn('Clipboard: ' + e); });
+    },
+
+    qx_web_analytics: function (eventJson) {
+        const text = UTF8ToString(eventJson);
+        console.log('analytics ' + text);
+        try {
+            window.dispatchEvent(new CustomEvent('qxanalytics', {detail: JSON.parse(text)}));
+        } catch (e) {}
+    },
+
+    qx_web_push_token__deps: ['$QxPlatform'],
+    qx_web_push_token: function () {
+        const config = window.qxConfig || {};
+        return QxPlatform.string(typeof config.pushToken === 'string' ? config.pushToken : '');
     },
 });

@@ -5,10 +5,13 @@
 #include "platform/Services.h"
 #include "platform/http/HttpClient.h"
 #include "platform/web/FetchHttpClient.h"
+#include "platform/web/WebAnalytics.h"
 #include "platform/web/WebApp.h"
+#include "platform/web/WebBrowser.h"
 #include "platform/web/WebDevice.h"
 #include "platform/web/WebFileSystem.h"
 #include "platform/web/WebPreferences.h"
+#include "platform/web/WebPushMessaging.h"
 
 namespace platform {
 
@@ -18,6 +21,9 @@ void InstallWebServices() {
     Services::Install(std::make_unique<WebPreferences>());
     Services::Install(std::make_unique<WebDevice>(Services::dataFolder()));
     Services::Install(std::make_unique<WebApp>());
+    Services::Install(std::make_unique<WebAnalytics>());
+    Services::Install(std::make_unique<WebPushMessaging>());
+    Services::Install(std::make_unique<WebBrowser>());
     Http::Install(std::make_unique<FetchHttpClient>());
 }
 
