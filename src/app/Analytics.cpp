@@ -1,16 +1,17 @@
 #include "app/Analytics.h"
 
-#include "core/Log.h"
+#include "platform/Analytics.h"
+#include "platform/Services.h"
 
 namespace qx {
 
 void LogAnalyticsEvent(const std::string& name, const std::string& parameter,
                        const std::string& value) {
-    engine::Log::Info("analytics " + name + " " + parameter + "=" + value);
+    platform::Services::analytics().LogEvent(name, parameter, value);
 }
 
 void LogAnalyticsEvent(const std::string& name, const std::string& parameter, int value) {
-    LogAnalyticsEvent(name, parameter, std::to_string(value));
+    platform::Services::analytics().LogEvent(name, parameter, static_cast<long long>(value));
 }
 
 }  // namespace qx

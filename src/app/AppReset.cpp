@@ -1,5 +1,6 @@
 #include "app/AppReset.h"
 
+#include "ads/AdManager.h"
 #include "app/GameManager.h"
 #include "app/SceneHandler.h"
 #include "data/GameConstant.h"
@@ -35,6 +36,7 @@ void ResetAppForTest() {
     CloudLogin::ResetForTest();
     DeviceSecret::ResetForTest();
     SceneHandler::ResetForTest();
+    AdManager::ResetForTest();
     GameManager::ResetForTest();
     DirectingManager::ResetForTest();
     SuperCanvas::ResetForTest();

@@ -9,13 +9,19 @@
 #include "core/GameObject.h"
 #include "data/GameConstant.h"
 #include "data/Localization.h"
+#include "data/user/UserInfo.h"
 #include "data/user/UserInfoHandler.h"
 #include "input/Input.h"
+#include "net/CloudLogin.h"
+#include "platform/PushMessaging.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/Services.h"
 #include "popup/SceneSearch.h"
 #include "ui/EventHandler.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
+#include "routine/Scheduler.h"
+#include "routine/Waits.h"
 #include "ui/Text.h"
 
 namespace qx {
@@ -29,12 +35,38 @@ void InitialScript::Start() {
     Localization::SelectForDeviceLanguage(platform::Services::device().Language());
     EventHandler::Get().onFinished_initDataChain.Subscribe(*this, [this] { OnFinished_initDataChain(); });
     LogAnalyticsEvent("screen_view", "screen_name", "InitialScene");
+    StartPlatformServices();
     if (engine::GameObject* fill = gameObject().Find("Progress/Fill"))
         progressFill_ = fill->GetComponent<engine::Image>();
     if (engine::GameObject* text = gameObject().Find("Progress/Text_progress"))
         progressText_ = text->GetComponent<engine::Text>();
     initializer_ = FindInScene<GameDataInitializer>();
     if (initializer_) initializer_->InitGameData();
+}
+
+void InitialScript::StartPlatformServices() {
+    // The login screens send the token the push service gives.
+    CloudLogin::requestPushToken = [](CloudLogin::TokenCallback done) {
+        platform::Services::push().RequestToken(std::move(done));
+    };
+    engine::Ref<InitialScript> self(this);
+    platform::Services::push().RequestToken([self](std::optional<std::string> token) {
+        if (!self || !token) return;
+        self->fbToken = *token;
+        if (!self->tokenRoutineStarted_) {
+            self->tokenRoutineStarted_ = true;
+            engine::StartRoutine(self.get(), self->ClearRecordTokenOnceKnown());
+        }
+    });
+    platform::Ads::network().Initialize();
+}
+
+// The token itself goes to the server from the lobby and the home; the
+// record only forgets the one it held.
+engine::Routine InitialScript::ClearRecordTokenOnceKnown() {
+    auto known = [this] { return UserInfo::userInfo && !fbToken.empty(); };
+    co_await engine::WaitUntil(known);
+    UserInfo::userInfo->fcmToken.clear();
 }
 
 void InitialScript::Update() {

@@ -4,6 +4,7 @@
 
 #include "core/Component.h"
 #include "core/Object.h"
+#include "routine/Routine.h"
 
 namespace engine {
 class Image;
@@ -28,12 +29,15 @@ class InitialScript : public engine::Component {
     void Update() override;
 
   private:
+    void StartPlatformServices();
+    engine::Routine ClearRecordTokenOnceKnown();
     void ShowProgress(float done);
 
     engine::Ref<GameDataInitializer> initializer_;
     engine::Ref<engine::Image> progressFill_;
     engine::Ref<engine::Text> progressText_;
     int shownPercent_ = -1;
+    bool tokenRoutineStarted_ = false;
 };
 
 }  // namespace qx

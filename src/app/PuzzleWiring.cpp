@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/Analytics.h"
+#include "ads/AdManager.h"
 #include "app/SceneHandler.h"
 #include "core/GameObject.h"
 #include "data/DateTime.h"
@@ -100,6 +101,19 @@ void WirePuzzleGame(GameServices& s, engine::GameObject& game) {
     s.saveTotalUserInfo = SaveToServer;
     s.logAnalyticsEvent = [](const std::string& name, const std::string& parameter, int value) {
         LogAnalyticsEvent(name, parameter, value);
+    };
+    s.loadRewardedAd = [](int depth) {
+        if (AdManager::am) AdManager::am->LoadRewardedAd(depth);
+    };
+    s.loadInterstitialAd = [] {
+        if (AdManager::am) AdManager::am->LoadInterstitialAd();
+    };
+    s.rewardedAdReady = [] { return AdManager::am && AdManager::am->rewardedAdReady(); };
+    s.showInterstitialAd = [](bool isNewUser, std::function<void()> then) {
+        if (AdManager::am)
+            AdManager::am->ShowInterstitialAd(isNewUser, std::move(then));
+        else
+            then();
     };
     s.loadScene_puzzle_rank = &SceneHandler::LoadScene_puzzle_rank;
     s.setMultiTouchEnabled = &engine::Input::SetMultiTouchEnabled;

@@ -1,5 +1,6 @@
 #include "main/GameComponents.h"
 
+#include "ads/AdComponents.h"
 #include "app/AppComponents.h"
 #include "layout/ComponentRegistry.h"
 #include "main/showcase/ShowcaseComponents.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Register<ShowcasePopup>("ShowcasePopup");
     RegisterPopupComponents();
     RegisterAppComponents();
+    RegisterAdComponents();
     RegisterPuzzleComponents();
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(

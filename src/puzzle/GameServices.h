@@ -39,6 +39,9 @@ struct GameServices {
     std::function<void(int)> loadRewardedAd;
     std::function<void()> loadInterstitialAd;
     std::function<bool()> rewardedAdReady;  // empty: no advert is ready
+    // Maybe an interstitial between games; `then` runs after it, or at once.
+    // Empty: `then` runs at once.
+    std::function<void(bool isNewUser, std::function<void()> then)> showInterstitialAd;
 
     std::function<void(const std::string& name, const std::string& parameter, int value)>
         logAnalyticsEvent;

@@ -39,8 +39,8 @@ void PuzzleHud::Awake() {
         if (game && game->services().leaveGame) game->services().leaveGame(game->typeNum());
     });
     auto& hub = EventHandler::Get();
-    hub.onGameLevelFail.Subscribe(this, [this](bool) { ShowEnd("게임 오버"); });
-    hub.onGameLevelClear.Subscribe(this, [this](float) { ShowEnd("클리어!"); });
+    hub.onGameLevelFail.Subscribe(this, [this](bool) { AfterInterstitial("게임 오버"); });
+    hub.onGameLevelClear.Subscribe(this, [this](float) { AfterInterstitial("클리어!"); });
 }
 
 void PuzzleHud::OnClick(const char* path, std::function<void()> action) {
@@ -60,6 +60,19 @@ void PuzzleHud::Update() {
         shownCombo_ = game->comboCount();
         text->SetText(shownCombo_ >= 2 ? "콤보 " + std::to_string(shownCombo_) : "");
     }
+}
+
+// Between games an interstitial may come first; the end panel follows it.
+void PuzzleHud::AfterInterstitial(const char* title) {
+    const GameScript* game = GameScript::gs;
+    if (!game || !game->services().showInterstitialAd) {
+        ShowEnd(title);
+        return;
+    }
+    engine::Ref<PuzzleHud> self(this);
+    game->services().showInterstitialAd(game->IsNewUser(), [self, title] {
+        if (self) self->ShowEnd(title);
+    });
 }
 
 void PuzzleHud::ShowEnd(const char* title) {

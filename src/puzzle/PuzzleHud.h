@@ -22,6 +22,7 @@ class PuzzleHud : public engine::Component {
     void Update() override;
 
   private:
+    void AfterInterstitial(const char* title);
     void ShowEnd(const char* title);
     void OnClick(const char* path, std::function<void()> action);
 

@@ -84,6 +84,7 @@ def initial_scene():
         instance(SCENE_HANDLER),
         obj("GameManager", None, [comp("GameManager")]),
         obj("ServerAPIManager", None, [comp("ServerAPIManager")]),
+        obj("AdManager", None, [comp("AdManager")]),
         obj("GameDataInitializer", None, [comp("GameDataInitializer")]),
         initial_canvas(),
     ])
