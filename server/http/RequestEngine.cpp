@@ -1,5 +1,8 @@
 #include "http/RequestEngine.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -44,6 +47,16 @@ class MemoryStream : public httplib::Stream {
 };
 
 }  // namespace
+
+// httplib writes a content provider's body (the web site's precompressed files)
+// only while the server is not shutting down, which it judges by its listening
+// socket. The engine listens nowhere, so it holds a placeholder descriptor there.
+RequestEngine::RequestEngine() { svr_sock_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
+
+RequestEngine::~RequestEngine() {
+    const socket_t placeholder = svr_sock_.exchange(INVALID_SOCKET);
+    if (placeholder != INVALID_SOCKET) ::close(placeholder);
+}
 
 RequestEngine::Exchange RequestEngine::Answer(const std::string& request,
                                               const std::string& remoteAddress, int remotePort,

@@ -10,6 +10,9 @@ namespace qxs::http {
 // the connection loop reads and checks the bytes, a worker only runs this.
 class RequestEngine : public httplib::Server {
   public:
+    RequestEngine();
+    ~RequestEngine() override;
+
     struct Exchange {
         std::string response;
         bool closeAfter = false;

@@ -107,6 +107,24 @@ TEST_F(StaticSiteTest, HashedNamesAreCachedForAYearThePageIsRevalidated) {
     }
 }
 
+// Through the running server, whose connection loop hands each request whole to
+// httplib: a precompressed copy reaches the client byte for byte.
+TEST_F(StaticSiteTest, TheRunningServerSendsThePrecompressedCopy) {
+    qxs::testing::ServerProcess server(folder.path());
+    server.extraOptions = {"--static", (folder.path() / "site").string()};
+    server.Start();
+    auto client = server.Client();
+    client.set_decompress(false);
+    for (const auto& [accept, body] : {std::pair<std::string, std::string>{"br", "brotli"},
+                                       {"gzip", "gzip"}, {"identity", "plain"}}) {
+        SCOPED_TRACE(accept);
+        auto answer = client.Get("/qx-client.0123abcd.js", {{"Accept-Encoding", accept}});
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+        EXPECT_EQ(answer->body, body);
+    }
+}
+
 TEST_F(StaticSiteTest, NothingOutsideTheFolderOrHidden) {
     Write("../outside.txt", "outside");  // beside the site folder
     for (const char* path : {"/../outside.txt", "/fonts/../../outside.txt", "/.secret", "//index.html",
