@@ -21,9 +21,11 @@ qx::WorkingGrid Board(uint64_t seed, int fillPercent) {
 
 TEST(PieceSearchAllocationTest, ASearchAllocatesNothing) {
     qx::FindBestBlock(Board(1, 30));  // first use builds the shape tables
-    // The counter itself works.
+    // The counter itself works (through a volatile pointer, which an
+    // optimising build may not elide as it may a bare new and delete).
     const long before = qxtest::AllocationCount();
-    delete new int(1);
+    int* volatile probe = new int(1);
+    delete probe;
     ASSERT_EQ(qxtest::AllocationCount(), before + 1);
 
     int found = 0;
