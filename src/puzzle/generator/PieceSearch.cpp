@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "puzzle/generator/AnchorScores.h"
 #include "puzzle/generator/BoardView.h"
 #include "puzzle/generator/ShapeKernel.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr int kShapeCount = kSearchLastId - kSearchFirstId + 1;
 constexpr int kAnchorCount = kGridSize * kGridSize;
-constexpr float kDropped = -10.0f;  // a score this low never becomes a candidate
-constexpr float kLonely = -9.0f;
 constexpr float kLinesFirstBelow = 0.5f;
 
 // An entry of the candidate list as the tie-breaks see it. The list is built
@@ -59,19 +58,14 @@ class Search {
         for (int s = 0; s < kShapeCount; ++s) {
             const ShapeKernel& shape = shapes_[s];
             const uint64_t fits = view_.FreeAnchors(shape);
-            const uint64_t lonely = fits & view_.LonelyAnchors(shape);
-            for (uint64_t left = fits; left != 0; left &= left - 1) {
-                const int anchor = std::countr_zero(left);
-                const float score =
-                    (lonely >> anchor) & 1 ? kLonely : view_.ContactSum(shape, anchor);
-                if (score <= kDropped) continue;
-                scores_[s][anchor] = score;
-                if (candidates_[s] == 0 || score > shapeBest_[s]) shapeBest_[s] = score;
-                candidates_[s] |= uint64_t{1} << anchor;
-            }
-            if (candidates_[s] != 0 && (!any || shapeBest_[s] > bestScore_))
-                bestScore_ = shapeBest_[s];
-            any = any || candidates_[s] != 0;
+            if (fits == 0) continue;
+            const AnchorScores scored =
+                ScoreAnchors(view_, shape, fits, fits & view_.LonelyAnchors(shape), scores_[s]);
+            candidates_[s] = scored.candidates;
+            if (scored.candidates == 0) continue;
+            shapeBest_[s] = scored.best;
+            if (!any || scored.best > bestScore_) bestScore_ = scored.best;
+            any = true;
         }
         return any;
     }
