@@ -17,9 +17,9 @@ enum SideBit : uint8_t { kSideUp = 1, kSideDown = 2, kSideLeft = 4, kSideRight =
 // cell's side neighbour on each side adds to a fit score, and the cell's
 // filled contact, whole and halved.
 enum TermPlane : int { kPlaneUp, kPlaneDown, kPlaneLeft, kPlaneRight, kPlaneContact, kPlaneContactHalf, kPlaneCount };
-// Entries per plane: the 64 cells and room for reading eight anchors from
-// the start of any anchor row of a shape.
-constexpr int kPlaneStride = 72;
+// Entries per plane: the 64 cells and room for reading the terms of any
+// shape at every anchor of the board, even one that leaves the board.
+constexpr int kPlaneStride = 104;
 
 // A shape prepared for the search: its cells as bit offsets from the anchor,
 // which of each cell's sides touch the shape itself, and the two rules that
