@@ -10,20 +10,6 @@ namespace {
 
 constexpr float kDropped = -10.0f;  // a score this low never becomes a candidate
 constexpr float kLonely = -9.0f;
-constexpr unsigned kLaneBitMask = (1u << kLaneCount) - 1;
-
-// Lane masks of every kLaneCount-bit value.
-struct MaskTable {
-    LaneMask of[1u << kLaneCount];
-};
-
-MaskTable BuildMaskTable() {
-    MaskTable t;
-    for (unsigned bits = 0; bits <= kLaneBitMask; ++bits) t.of[bits] = LaneMaskOf(bits);
-    return t;
-}
-
-const MaskTable kMasks = BuildMaskTable();
 
 float HighestLane(Lanes v) {
     float high = v[0];
@@ -39,16 +25,22 @@ float LowestLane(Lanes v) {
     return low;
 }
 
-// Sums the shape's terms at the anchors of `Rows` rows from `firstRow` on,
-// into `scores`. Each pass takes the same kLaneCount columns of all those
-// rows: independent sums, so the additions overlap instead of waiting on
-// each other. `high` and `low` take in the sums at the anchors of `summed`.
+// What the sums of one shape came to.
+struct Sums {
+    Lanes high, low;  // per lane, over the anchors that fit and are not lonely
+};
+
+// Sums the shape's terms at the anchors of `Rows` rows from `firstRow` on and
+// writes the fit scores of the anchors of `fits` to `scores` (lonely ones
+// -9). Each pass takes the same kLaneCount columns of all those rows:
+// independent sums, so the additions overlap instead of waiting on each other.
 template <int Rows>
-void SumTerms(const float* planes, const ShapeKernel& shape, uint64_t summed, int firstRow,
-              float (&scores)[64], Lanes& high, Lanes& low) {
+void SumTerms(const float* planes, const ShapeKernel& shape, uint64_t fits, uint64_t lonely,
+              int firstRow, float (&scores)[64], Sums& sums) {
+    const Lanes lonelyScore = BroadcastLanes(kLonely);
     for (int column = 0; column < kGridSize; column += kLaneCount) {
-        const uint64_t columns = (0x0101010101010101ull * kLaneBitMask) << column;
-        if ((summed & columns) == 0) continue;
+        const uint64_t columns = (0x0101010101010101ull * kLaneBitsAll) << column;
+        if ((fits & columns) == 0) continue;
         const float* start = planes + 8 * firstRow + column;
         Lanes total[Rows] = {};
         for (int i = 0; i < shape.termCount; ++i) {
@@ -58,34 +50,16 @@ void SumTerms(const float* planes, const ShapeKernel& shape, uint64_t summed, in
         }
         for (int row = 0; row < Rows; ++row) {
             const int first = 8 * (firstRow + row) + column;
-            const unsigned bits = static_cast<unsigned>(summed >> first) & kLaneBitMask;
-            if (bits == 0) continue;
-            const LaneMask at = kMasks.of[bits];
-            StoreLanes(scores + first, total[row]);
-            high = at ? (total[row] > high ? total[row] : high) : high;
-            low = at ? (total[row] < low ? total[row] : low) : low;
+            const unsigned fit = LaneBits(fits, first);
+            if (fit == 0) continue;
+            const unsigned alone = LaneBits(lonely, first);
+            const LaneMask summed = kLaneTables.masks[fit & ~alone];
+            const Lanes t = total[row];
+            StoreLanes(scores + first, kLaneTables.masks[alone] ? lonelyScore : t);
+            sums.high = summed ? (t > sums.high ? t : sums.high) : sums.high;
+            sums.low = summed ? (t < sums.low ? t : sums.low) : sums.low;
         }
     }
-}
-
-// SumTerms over the rows from the first to the last that holds an anchor of `summed`.
-void SumTermsAt(const float* planes, const ShapeKernel& shape, uint64_t summed,
-                float (&scores)[64], float& high, float& low) {
-    const int firstRow = std::countr_zero(summed) / 8;
-    const int rows = (63 - std::countl_zero(summed)) / 8 - firstRow + 1;
-    Lanes highs = BroadcastLanes(high), lows = BroadcastLanes(low);
-    switch (rows) {
-        case 1: SumTerms<1>(planes, shape, summed, firstRow, scores, highs, lows); break;
-        case 2: SumTerms<2>(planes, shape, summed, firstRow, scores, highs, lows); break;
-        case 3: SumTerms<3>(planes, shape, summed, firstRow, scores, highs, lows); break;
-        case 4: SumTerms<4>(planes, shape, summed, firstRow, scores, highs, lows); break;
-        case 5: SumTerms<5>(planes, shape, summed, firstRow, scores, highs, lows); break;
-        case 6: SumTerms<6>(planes, shape, summed, firstRow, scores, highs, lows); break;
-        case 7: SumTerms<7>(planes, shape, summed, firstRow, scores, highs, lows); break;
-        default: SumTerms<8>(planes, shape, summed, firstRow, scores, highs, lows); break;
-    }
-    high = HighestLane(highs);
-    low = LowestLane(lows);
 }
 
 // The anchors of `summed` scoring -10 or less.
@@ -102,19 +76,28 @@ uint64_t DroppedAnchors(uint64_t summed, const float (&scores)[64]) {
 
 AnchorScores ScoreAnchors(const BoardView& view, const ShapeKernel& shape, uint64_t fits,
                           uint64_t lonely, float (&scores)[64]) {
-    const uint64_t summed = fits & ~lonely;
-    float high = -std::numeric_limits<float>::infinity();
-    float low = std::numeric_limits<float>::infinity();
-    if (summed != 0) SumTermsAt(view.planes(), shape, summed, scores, high, low);
-    AnchorScores result{fits, high};
+    if (fits == 0) return {};
+    const float inf = std::numeric_limits<float>::infinity();
+    Sums sums{BroadcastLanes(-inf), BroadcastLanes(inf)};
+    // Only the rows from the first to the last that hold an anchor.
+    const int firstRow = std::countr_zero(fits) / 8;
+    const int rows = (63 - std::countl_zero(fits)) / 8 - firstRow + 1;
+    const float* planes = view.planes();
+    switch (rows) {
+        case 1: SumTerms<1>(planes, shape, fits, lonely, firstRow, scores, sums); break;
+        case 2: SumTerms<2>(planes, shape, fits, lonely, firstRow, scores, sums); break;
+        case 3: SumTerms<3>(planes, shape, fits, lonely, firstRow, scores, sums); break;
+        case 4: SumTerms<4>(planes, shape, fits, lonely, firstRow, scores, sums); break;
+        case 5: SumTerms<5>(planes, shape, fits, lonely, firstRow, scores, sums); break;
+        case 6: SumTerms<6>(planes, shape, fits, lonely, firstRow, scores, sums); break;
+        case 7: SumTerms<7>(planes, shape, fits, lonely, firstRow, scores, sums); break;
+        default: SumTerms<8>(planes, shape, fits, lonely, firstRow, scores, sums); break;
+    }
+    AnchorScores result{fits, HighestLane(sums.high)};
     // Rare: a large shape far from everything. The highest sum, when above
     // -10, is still that of a candidate.
-    if (low <= kDropped) result.candidates &= ~DroppedAnchors(summed, scores);
-    if (lonely != 0) {
-        for (uint64_t left = lonely; left != 0; left &= left - 1)
-            scores[std::countr_zero(left)] = kLonely;
-        if (result.best < kLonely) result.best = kLonely;
-    }
+    if (LowestLane(sums.low) <= kDropped) result.candidates &= ~DroppedAnchors(fits & ~lonely, scores);
+    if (lonely != 0 && result.best < kLonely) result.best = kLonely;
     return result;
 }
 

@@ -47,7 +47,7 @@ static_assert(SumsEqualMultiples());
 
 // Cells `first` to `first` + kLaneCount - 1 of a cell set as lanes of 0 and 1.
 Lanes CellFlags(uint64_t set, int first) {
-    return LaneFlags(static_cast<unsigned>(set >> first) & ((1u << kLaneCount) - 1));
+    return kLaneTables.flags[LaneBits(set, first)];
 }
 
 }  // namespace

@@ -48,9 +48,26 @@ inline LaneMask LaneMaskOf(unsigned bits) {
     return ((LaneMask{} + static_cast<int32_t>(bits)) & kLaneBits) != 0;
 }
 
-// 1 in lane k when bit k of `bits` is set, else 0.
-inline Lanes LaneFlags(unsigned bits) {
-    return LaneMaskOf(bits) ? BroadcastLanes(1.0f) : Lanes{};
+constexpr unsigned kLaneBitsAll = (1u << kLaneCount) - 1;
+
+// LaneMaskOf and its lanes of 1 and 0 for every kLaneCount-bit value, looked up.
+struct LaneTables {
+    LaneMask masks[kLaneBitsAll + 1];
+    Lanes flags[kLaneBitsAll + 1];
+
+    LaneTables() {
+        for (unsigned bits = 0; bits <= kLaneBitsAll; ++bits) {
+            masks[bits] = LaneMaskOf(bits);
+            flags[bits] = masks[bits] ? BroadcastLanes(1.0f) : Lanes{};
+        }
+    }
+};
+
+const LaneTables kLaneTables;
+
+// The kLaneCount bits of `set` from bit `first` on.
+inline unsigned LaneBits(uint64_t set, int first) {
+    return static_cast<unsigned>(set >> first) & kLaneBitsAll;
 }
 
 }  // namespace
