@@ -94,9 +94,10 @@ AnchorScores ScoreAnchors(const BoardView& view, const ShapeKernel& shape, uint6
         default: SumTerms<8>(planes, shape, fits, lonely, firstRow, scores, sums); break;
     }
     AnchorScores result{fits, HighestLane(sums.high)};
-    // Rare: a large shape far from everything. The highest sum, when above
-    // -10, is still that of a candidate.
-    if (LowestLane(sums.low) <= kDropped) result.candidates &= ~DroppedAnchors(fits & ~lonely, scores);
+    // Rare: a shape with ten or more sides of its own, far from everything.
+    // The highest sum, when above -10, is still that of a candidate.
+    const bool canSink = shape.termCount - shape.cellCount >= -kDropped;
+    if (canSink && LowestLane(sums.low) <= kDropped) result.candidates &= ~DroppedAnchors(fits & ~lonely, scores);
     if (lonely != 0 && result.best < kLonely) result.best = kLonely;
     return result;
 }

@@ -53,18 +53,23 @@ Lanes CellFlags(uint64_t set, int first) {
 }  // namespace
 
 BoardView::BoardView(const WorkingGrid& grid) {
-    uint64_t marks = 0;  // candidate marks (3)
+    // Locals, so that the sets stay in registers while the grid is read.
+    uint64_t free = 0, filled = 0, chosen = 0, marks = 0, lineCells = 0;  // marks: candidates (3)
     for (int r = 0; r < kGridSize; ++r) {
         for (int c = 0; c < kGridSize; ++c) {
-            const uint64_t bit = uint64_t{1} << CellBit(r, c);
+            const int bit = CellBit(r, c);
             const int code = grid[r][c];
-            if (code <= 0) free_ |= bit;
-            if (code == kCellFilled) filled_ |= bit;
-            if (code == kCellChosen) chosen_ |= bit;
-            if (code == kCellCandidate) marks |= bit;
-            if (code > 0 && code != kCellCandidate) lineCells_ |= bit;
+            free |= uint64_t{code <= 0} << bit;
+            filled |= uint64_t{code == kCellFilled} << bit;
+            chosen |= uint64_t{code == kCellChosen} << bit;
+            marks |= uint64_t{code == kCellCandidate} << bit;
+            lineCells |= uint64_t{code > 0 && code != kCellCandidate} << bit;
         }
     }
+    free_ = free;
+    filled_ = filled;
+    chosen_ = chosen;
+    lineCells_ = lineCells;
     // As a side neighbour: 2 adds 1, 1 adds to the contact, 3 and off the
     // board add nothing, anything else takes 1 away.
     const uint64_t touching = filled_ | chosen_;
