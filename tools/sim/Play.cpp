@@ -65,6 +65,7 @@ GameServices RankingServices(uint64_t seed, std::shared_ptr<RandomSource> genera
         return std::uniform_int_distribution<int>(a, b)(*rng);
     };
     services.now = [] { return GameServices::TimePoint{}; };
+    services.plainPieces = true;  // nothing is drawn, whatever folder holds the assets
     return services;
 }
 
