@@ -81,15 +81,17 @@ int RunHeadless(const ClientOptions& o, engine::Runtime& runtime, engine::InputS
     std::unique_ptr<engine::SdlSnapshot> snapshot;
     engine::NullRenderer null;
     if (!o.snapshotFile.empty()) {
+        // Also installs the real fonts' metrics, so every frame lays out as drawn.
         snapshot = engine::SdlSnapshot::Create(o.width, o.height);
         if (!snapshot) return 1;
-        engine::Engine::Ensure().SetBackend(snapshot.get());
     } else {
         engine::Screen::SetSize(o.width, o.height);
-        engine::Engine::Ensure().SetBackend(&null);
     }
+    // Every frame builds its draw list; only the last, the one written, is rasterised.
+    engine::Engine::Ensure().SetBackend(&null);
     if (!engine::SceneManager::LoadSceneNow(o.scene)) return 1;
     for (long long frame = 1; frame <= o.frames; ++frame) {
+        if (snapshot && frame == o.frames) engine::Engine::Ensure().SetBackend(snapshot.get());
         script.Feed(frame);
         runtime.Step(kFrameSeconds);
     }
