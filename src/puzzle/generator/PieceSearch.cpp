@@ -58,7 +58,6 @@ class Search {
         for (int s = 0; s < kShapeCount; ++s) {
             const ShapeKernel& shape = shapes_[s];
             const uint64_t fits = view_.FreeAnchors(shape);
-            if (fits == 0) continue;
             const AnchorScores scored =
                 ScoreAnchors(view_, shape, fits, fits & view_.LonelyAnchors(shape), scores_[s]);
             candidates_[s] = scored.candidates;
@@ -156,8 +155,9 @@ class Search {
     const BoardView view_;
     const ShapeKernel* const shapes_;          // ids 2..39 in order
     float scores_[kShapeCount][kAnchorCount];  // read only where candidates_ has the bit
-    uint64_t candidates_[kShapeCount] = {};    // per shape, the anchors that are candidates
-    float shapeBest_[kShapeCount] = {};
+    // Written for every shape before any is read (no clearing per search).
+    uint64_t candidates_[kShapeCount];  // per shape, the anchors that are candidates
+    float shapeBest_[kShapeCount];      // read only where candidates_ has a bit
     float bestScore_ = 0;
     bool lineFirst_ = false;
     bool hasWinner_ = false;
