@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -86,6 +87,8 @@ const char kProduction[] = "production/";
 // per board set (the median when repetitions are asked for).
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    explicit RatioReporter(std::vector<std::string> order) : order_(std::move(order)) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
@@ -93,7 +96,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
             const std::string name = run.run_name.function_name;
             const bool reference = name.rfind(kReference, 0) == 0;
             const std::string set = name.substr(reference ? sizeof kReference - 1 : sizeof kProduction - 1);
-            if (!times_.count(set)) order_.push_back(set);
             Times& t = times_[set];
             if (median || !t.fromMedian[reference]) {
                 (reference ? t.reference : t.production) = run.GetAdjustedRealTime();
@@ -120,14 +122,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
         bool fromMedian[2] = {false, false};  // [production, reference]
     };
     std::map<std::string, Times> times_;
-    std::vector<std::string> order_;  // as the sets were first reported
+    std::vector<std::string> order_;  // the sets in the order of the table
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     static const std::vector<BoardSet> sets = MakeBoardSets();
+    std::vector<std::string> names;
     for (const BoardSet& set : sets) {
+        names.push_back(set.name);
         const std::vector<Grid>* boards = &set.boards;
         benchmark::RegisterBenchmark((kReference + set.name).c_str(),
                                      [boards](benchmark::State& state) {
@@ -146,7 +150,7 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    RatioReporter reporter(names);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
