@@ -114,9 +114,12 @@ uint64_t BoardView::FreeAnchors(const ShapeKernel& shape) const {
 }
 
 uint64_t BoardView::LonelyAnchors(const ShapeKernel& shape) const {
-    if (!shape.canBeLonely) return 0;
+    return shape.canBeLonely ? AnchorsCovering(shape, isolated_) : 0;
+}
+
+uint64_t BoardView::AnchorsCovering(const ShapeKernel& shape, uint64_t cells) const {
     uint64_t anchors = 0;
-    for (int i = 0; i < shape.cellCount; ++i) anchors |= isolated_ >> shape.cellOffset[i];
+    for (int i = 0; i < shape.cellCount; ++i) anchors |= cells >> shape.cellOffset[i];
     return anchors & shape.anchors;
 }
 

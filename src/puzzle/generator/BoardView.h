@@ -43,6 +43,14 @@ class BoardView {
     // Entries past the 64 cells hold 0.
     const float* planes() const { return planes_; }
 
+    // Anchors (of the shape's own) at which some cell of the shape covers a cell of `cells`.
+    uint64_t AnchorsCovering(const ShapeKernel& shape, uint64_t cells) const;
+    // Cells whose covering can change the contact or the lines measure: those
+    // beside a filled or chosen cell, and the missing cells of lines one piece
+    // could complete. A placement covering none of them has no contact and
+    // the grid's own lines.
+    uint64_t NotableCells() const { return touching_ | completing_; }
+
     // Twice the contact measure (side neighbours holding 2 count 1, holding 1
     // count 1 or a half), as an integer.
     int ContactHalves(const ShapeKernel& shape, uint64_t cells) const;

@@ -46,6 +46,7 @@ class Search {
             else if (shapeBest_[s] == bestScore_)
                 ReplayBestOfShape(s);
         }
+        if (hasPlain_) Consider(plain_);
         return BlockData4::blockscore{winner_.shape + kSearchFirstId,
                                       winner_.score,
                                       {winner_.anchor / kGridSize, winner_.anchor % kGridSize}};
@@ -73,6 +74,7 @@ class Search {
 
     // Every entry of the shape competes (best score below 0.5).
     void ReplayShape(int s) {
+        const uint64_t distinct = Distinct(s);
         uint64_t left = candidates_[s];
         const int first = std::countr_zero(left);
         Entry lead{s, first, scores_[s][first], ListOrder(first, s)};
@@ -95,15 +97,16 @@ class Search {
                     continue;
                 }
             }
-            Consider({s, anchor, score, ListOrder(anchor, s)});
+            Offer({s, anchor, score, ListOrder(anchor, s)}, distinct);
         }
-        Consider(lead);
+        Offer(lead, distinct);
     }
 
     // Only entries holding the best score compete. Placements below it never
     // do, and the id's first entry reaches the best score at the first anchor
     // that has it, so the replay can start there.
     void ReplayBestOfShape(int s) {
+        const uint64_t distinct = Distinct(s);
         const int leadOrder = ListOrder(std::countr_zero(candidates_[s]), s);
         bool hasLead = false;
         Entry lead;
@@ -122,10 +125,30 @@ class Search {
                 lead.anchor = anchor;
                 leadLines = lines;
             } else {
-                Consider({s, anchor, bestScore_, ListOrder(anchor, s)});
+                Offer({s, anchor, bestScore_, ListOrder(anchor, s)}, distinct);
             }
         }
-        Consider(lead);
+        Offer(lead, distinct);
+    }
+
+    // The shape's candidates whose placement covers a cell beside a filled or
+    // chosen one, or a missing cell of a line it could complete. Every other
+    // entry is plain: the grid's own lines and no contact.
+    uint64_t Distinct(int s) const {
+        return candidates_[s] & view_.AnchorsCovering(shapes_[s], view_.NotableCells());
+    }
+
+    // Plain entries tie on lines and contact, so only the best of them by
+    // score and then place in the list can win: it alone goes to Consider,
+    // at the end.
+    void Offer(const Entry& e, uint64_t distinct) {
+        if ((distinct >> e.anchor) & 1) {
+            Consider(e);
+        } else if (!hasPlain_ || e.score > plain_.score ||
+                   (e.score == plain_.score && e.order < plain_.order)) {
+            hasPlain_ = true;
+            plain_ = e;
+        }
     }
 
     // Keeps the better of the winner so far and `e`: most lines, then most
@@ -162,6 +185,8 @@ class Search {
     bool lineFirst_ = false;
     bool hasWinner_ = false;
     Entry winner_;
+    bool hasPlain_ = false;
+    Entry plain_;
     int winnerLines_ = 0;
     int winnerContact_ = 0;
 };
