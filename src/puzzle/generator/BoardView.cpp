@@ -54,7 +54,7 @@ Lanes CellFlags(uint64_t set, int first) {
 
 BoardView::BoardView(const WorkingGrid& grid) {
     // Locals, so that the sets stay in registers while the grid is read.
-    uint64_t free = 0, filled = 0, chosen = 0, marks = 0, lineCells = 0;  // marks: candidates (3)
+    uint64_t free = 0, filled = 0, chosen = 0, marks = 0;  // marks: candidates (3)
     for (int r = 0; r < kGridSize; ++r) {
         for (int c = 0; c < kGridSize; ++c) {
             const int bit = CellBit(r, c);
@@ -63,13 +63,12 @@ BoardView::BoardView(const WorkingGrid& grid) {
             filled |= uint64_t{code == kCellFilled} << bit;
             chosen |= uint64_t{code == kCellChosen} << bit;
             marks |= uint64_t{code == kCellCandidate} << bit;
-            lineCells |= uint64_t{code > 0 && code != kCellCandidate} << bit;
         }
     }
     free_ = free;
     filled_ = filled;
     chosen_ = chosen;
-    lineCells_ = lineCells;
+    lineCells_ = ~(free | marks);
     // As a side neighbour: 2 adds 1, 1 adds to the contact, 3 and off the
     // board add nothing, anything else takes 1 away.
     const uint64_t touching = filled_ | chosen_;
