@@ -50,6 +50,9 @@ class BoardView {
     // could complete. A placement covering none of them has no contact and
     // the grid's own lines.
     uint64_t NotableCells() const { return touching_ | completing_; }
+    // The missing cells of lines one piece could complete: a placement
+    // covering none of them has the grid's own lines.
+    uint64_t CompletingCells() const { return completing_; }
 
     // Twice the contact measure (side neighbours holding 2 count 1, holding 1
     // count 1 or a half), as an integer.

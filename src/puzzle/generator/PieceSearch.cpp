@@ -75,6 +75,9 @@ class Search {
     // Every entry of the shape competes (best score below 0.5).
     void ReplayShape(int s) {
         const uint64_t distinct = Distinct(s);
+        // Only these can complete more lines than the grid has already.
+        const uint64_t completing =
+            candidates_[s] & view_.AnchorsCovering(shapes_[s], view_.CompletingCells());
         uint64_t left = candidates_[s];
         const int first = std::countr_zero(left);
         Entry lead{s, first, scores_[s][first], ListOrder(first, s)};
@@ -88,7 +91,7 @@ class Search {
                 leadLines = -1;
                 continue;
             }
-            if (lead.score == score) {
+            if (lead.score == score && ((completing >> anchor) & 1)) {
                 if (leadLines < 0) leadLines = LineHalves(s, lead.anchor);
                 const int lines = LineHalves(s, anchor);
                 if (lines > leadLines) {
