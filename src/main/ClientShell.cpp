@@ -99,16 +99,18 @@ int RunHeadless(const ClientOptions& o, engine::Runtime& runtime, engine::InputS
     std::unique_ptr<engine::SdlSnapshot> snapshot;
     engine::NullRenderer null;
     if (!o.snapshotFile.empty()) {
+        // Also installs the real fonts' metrics, so every frame lays out as drawn.
         snapshot = engine::SdlSnapshot::Create(o.width, o.height);
         if (!snapshot) return 1;
-        engine::Engine::Ensure().SetBackend(snapshot.get());
     } else {
         engine::Screen::SetSize(o.width, o.height);
-        engine::Engine::Ensure().SetBackend(&null);
     }
+    // Every frame builds its draw list; only the last, the one written, is rasterised.
+    engine::Engine::Ensure().SetBackend(&null);
     if (!engine::SceneManager::LoadSceneNow(o.scene)) return 1;
     long long frames = 0;
     for (long long frame = 1; frame <= o.frames; ++frame, ++frames) {
+        if (snapshot && frame == o.frames) engine::Engine::Ensure().SetBackend(snapshot.get());
         script.Feed();
         runtime.Step(kFrameSeconds);
         // A script waiting on the server need not spin the machine meanwhile.
@@ -119,6 +121,11 @@ int RunHeadless(const ClientOptions& o, engine::Runtime& runtime, engine::InputS
         engine::Log::Error("The script still waits for " + wait->argument + " after " +
                            std::to_string(o.frames) + " frames");
         return 1;
+    }
+    // A run that ended with its script draws one frame more, for the picture.
+    if (snapshot && frames < o.frames) {
+        engine::Engine::Ensure().SetBackend(snapshot.get());
+        runtime.Step(kFrameSeconds);
     }
     const auto& list = engine::Engine::Ensure().lastDrawList();
     engine::Log::Info("Ran " + std::to_string(frames) +

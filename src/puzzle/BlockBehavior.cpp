@@ -45,11 +45,11 @@ std::string BlockBehavior::TemplatePath(int shapeId) {
 }
 
 BlockBehavior* BlockBehavior::Create(int shapeId, engine::Vec3 slotPosition, bool isRandom,
-                                     engine::GameObject* parent) {
+                                     engine::GameObject* parent, Build build) {
     const std::vector<int> shape = BlockShapes::GetBlockShape(shapeId);
     if (shape.empty()) return nullptr;
     engine::GameObject* object = nullptr;
-    if (engine::Resources::LoadTemplate(TemplatePath(shapeId)))
+    if (build == Build::FromTemplate && engine::Resources::LoadTemplate(TemplatePath(shapeId)))
         object = engine::SceneLoader::Instantiate(TemplatePath(shapeId), parent);
     BlockBehavior* piece = object ? object->GetComponent<BlockBehavior>() : nullptr;
     if (!piece) {

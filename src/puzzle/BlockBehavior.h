@@ -36,11 +36,16 @@ class BlockBehavior : public engine::Component, public engine::IMouseHandler {
     // Resource path of a shape's piece template ("03_MiniGame/Blocks/Shape 7").
     static std::string TemplatePath(int shapeId);
 
-    // A piece object of shape `shapeId` at `slotPosition`, set up with InitBlock:
-    // from its template when the resources hold one, else one plain child cell
-    // per offset. Null for an id without a shape.
+    // How piece objects are made: from the shape's template when the
+    // resources hold one, or always as one plain child cell per offset
+    // (nothing to draw: simulations, which load no resources).
+    enum class Build { FromTemplate, Plain };
+
+    // A piece object of shape `shapeId` at `slotPosition`, set up with InitBlock,
+    // made as `build` says. Null for an id without a shape.
     static BlockBehavior* Create(int shapeId, engine::Vec3 slotPosition, bool isRandom,
-                                 engine::GameObject* parent = nullptr);
+                                 engine::GameObject* parent = nullptr,
+                                 Build build = Build::FromTemplate);
 
     engine::Ref<GameScript> gameScript;
     engine::Ref<MapBehavior> mapScript;

@@ -21,6 +21,10 @@ constexpr int kTutorialShape = 11;  // the 2x2 square
 constexpr int kTutorialSlotPosition = 1;
 constexpr double kTutorialNextMapDelay = 0.5;
 constexpr double kTutorialEndDelay = 1.8;
+
+BlockBehavior::Build PieceBuild(const GameServices& services) {
+    return services.plainPieces ? BlockBehavior::Build::Plain : BlockBehavior::Build::FromTemplate;
+}
 }  // namespace
 
 void GameScript::Configure(GameServices services, std::unique_ptr<IPieceSource> source) {
@@ -176,8 +180,8 @@ engine::Routine GameScript::GetNewBlocksRoutine(int customDifficulty) {
 void GameScript::GetNewBlock() {
     ClearSlot(0);
     PieceOrder order{kTutorialShape, TutorialStep() * 2 + 1, std::nullopt, false};
-    BlockBehavior* piece =
-        BlockBehavior::Create(order.shapeId, blockInitPos[kTutorialSlotPosition], false);
+    BlockBehavior* piece = BlockBehavior::Create(
+        order.shapeId, blockInitPos[kTutorialSlotPosition], false, nullptr, PieceBuild(services_));
     if (piece) PaintNewBlock(*piece, order, goalCounter[0]);
     currBlocks[0] = piece;
 }
@@ -188,7 +192,8 @@ BlockBehavior* GameScript::MakeBlock(const PieceOrder& order, int slot) {
 
 BlockBehavior* GameScript::MakeBlock(const PieceOrder& order, int slot,
                                      const std::vector<int>& counters) {
-    BlockBehavior* piece = BlockBehavior::Create(order.shapeId, blockInitPos[slot], order.isRandom);
+    BlockBehavior* piece = BlockBehavior::Create(order.shapeId, blockInitPos[slot], order.isRandom,
+                                                 nullptr, PieceBuild(services_));
     if (!piece) {
         ExFunctions::LogError("No piece shape " + std::to_string(order.shapeId));
         return nullptr;

@@ -69,6 +69,10 @@ struct GameServices {
     std::optional<uint64_t> verifiedSeed;
     // Empty: the system clock.
     std::function<TimePoint()> now;
+
+    // Pieces as plain cell objects instead of from their templates: for
+    // games without a screen, which load no resources.
+    bool plainPieces = false;
 };
 
 }  // namespace qx

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "Commands.h"
+#include "core/Log.h"
+#include "layout/Resources.h"
+#include "puzzle/generator/BlockMeasures.h"
 #include "puzzle/generator/GeneratorQueries.h"
+#include "puzzle/generator/WorkingGrid.h"
 
 namespace qx::sim {
 namespace {
@@ -99,6 +105,8 @@ TEST(SimCommandsTest, RefusesBadCommandLines) {
         {{"play", "--games", "1", "--seed", "1", "--difficulty", "101"},
          "--difficulty must be 0..100"},
         {{"replay", "a.json", "b.json"}, "replay takes one script"},
+        {{"boards", "--games", "1", "--seed", "1", "--every", "0"}, "--every must be 1..1000000"},
+        {{"boards", "--seed", "1"}, "--games is missing"},
     };
     for (const Case& c : cases) {
         const Outcome o = RunSim(c.args);
@@ -160,6 +168,73 @@ TEST(SimCommandsTest, FixedDifficultyAndDropLimit) {
         Lines(RunSim({"play", "--games", "2", "--seed", "7", "--difficulty", "100"}).out);
     ASSERT_EQ(hard.size(), 3u);
     EXPECT_NE(Games(hard), Games(Lines(RunSim({"play", "--games", "2", "--seed", "7"}).out)));
+}
+
+// The warnings logged while `args` run, with the resources read from `root`.
+std::vector<std::string> WarningsOfRun(const std::string& root, const std::vector<std::string>& args,
+                                       std::string& out) {
+    std::vector<std::string> warnings;
+    engine::Resources::SetRoot(root);
+    const engine::Log::Sink previous =
+        engine::Log::SetSink([&warnings](engine::LogLevel level, std::string_view message) {
+            if (level != engine::LogLevel::Info) warnings.emplace_back(message);
+        });
+    out = RunSim(args).out;
+    engine::Log::SetSink(previous);
+    engine::Resources::ResetForTest();
+    return warnings;
+}
+
+// From the checkout (where the piece templates are found) or from anywhere
+// else (where they are not), the games are the same and nothing is logged.
+TEST(SimCommandsTest, PlayNeedsNoResources) {
+    const std::vector<std::string> play = {"play", "--games", "2", "--seed", "9"};
+    std::string withAssets, without;
+    EXPECT_EQ(WarningsOfRun(QX_ASSETS_DIR "/resources", play, withAssets), std::vector<std::string>{});
+    EXPECT_EQ(WarningsOfRun("no-such-folder", play, without), std::vector<std::string>{});
+    EXPECT_EQ(Games(Lines(withAssets)), Games(Lines(without)));
+}
+
+// The lines of `boards` grouped by set: a set starts with a board holding no
+// chosen cell (2), as the game hands it over.
+std::vector<std::vector<std::string>> Sets(const std::string& text) {
+    std::vector<std::vector<std::string>> sets;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_TRUE(ParseWorkingGrid(line).has_value()) << line;
+        if (sets.empty() || line.find('2') == std::string::npos) sets.emplace_back();
+        sets.back().push_back(line);
+    }
+    return sets;
+}
+
+TEST(SimCommandsTest, BoardsAreTheGridsSearchedInBotGames) {
+    const auto all = Sets(RunSim({"boards", "--games", "2", "--seed", "5"}).out);
+    ASSERT_GT(all.size(), 20u);
+    for (const auto& set : all) {
+        ASSERT_LE(set.size(), 3u);
+        // Each board of a set is the one before with the search's winner written in.
+        for (size_t i = 1; i < set.size(); ++i) {
+            WorkingGrid grid = *ParseWorkingGrid(set[i - 1]);
+            const auto winner = SearchWinner(grid);
+            ASSERT_TRUE(winner.has_value()) << set[i - 1];
+            PlaceBlockOnVirtualMap(grid, winner->id, winner->location[0], winner->location[1]);
+            EXPECT_EQ(FormatWorkingGrid(grid), set[i]);
+        }
+    }
+    const auto everyThird = Sets(RunSim({"boards", "--games", "2", "--seed", "5", "--every", "3"}).out);
+    ASSERT_EQ(everyThird.size(), (all.size() + 2) / 3);
+    for (size_t i = 0; i < everyThird.size(); ++i) EXPECT_EQ(everyThird[i], all[3 * i]);
+}
+
+// The committed boards of the benchmark and the differential test are what
+// the command makes (a shorter run writes the start of a longer one).
+TEST(SimCommandsTest, CommittedBotBoardsAreReproduced) {
+    const std::string made = RunSim({"boards", "--games", "10", "--seed", "1", "--every", "25"}).out;
+    std::ifstream file(QX_BOT_BOARDS);
+    std::string committed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GT(made.size(), 1000u);
+    EXPECT_EQ(committed.substr(0, made.size()), made);
 }
 
 }  // namespace

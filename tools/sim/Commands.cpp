@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Boards.h"
 #include "Play.h"
 #include "Replay.h"
 #include "puzzle/BlockShapes.h"
@@ -29,6 +30,7 @@ const char kUsage[] =
     "       qx-sim score --board B --shape ID --row R --col C\n"
     "       qx-sim search --board B\n"
     "       qx-sim play --games N --seed S [--difficulty D] [--max-drops M]\n"
+    "       qx-sim boards --games N --seed S [--every K]\n"
     "B: 64 digits 0..3, row 0 first\n";
 
 using Options = std::map<std::string, std::string>;
@@ -147,6 +149,23 @@ int PlayGames(const std::vector<std::string>& args, std::ostream& out, std::stri
     return kExitOk;
 }
 
+int WriteBoards(const std::vector<std::string>& args, std::ostream& out, std::string& error) {
+    Options options;
+    if (!ReadOptions(args, {"games", "seed", "every"}, options, error) ||
+        !Require(options, {"games", "seed"}, error))
+        return kExitUsage;
+    const auto games = ReadNumber<int>(options["games"], 1, 10000000);
+    const auto seed = ReadNumber<uint64_t>(options["seed"], 0, UINT64_MAX);
+    const auto every =
+        options.count("every") ? ReadNumber<int>(options["every"], 1, 1000000) : std::optional(1);
+    if (!games) error = "--games must be 1..10000000";
+    if (!seed) error = "--seed must be an unsigned 64-bit integer";
+    if (!every) error = "--every must be 1..1000000";
+    if (!games || !seed || !every) return kExitUsage;
+    CaptureBoards({*games, *seed, *every}, out);
+    return kExitOk;
+}
+
 int ReplayScript(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                  std::string& error) {
     if (args.size() > 2) {
@@ -186,6 +205,8 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
         status = Search(args, out, error);
     else if (command == "play")
         status = PlayGames(args, out, error);
+    else if (command == "boards")
+        status = WriteBoards(args, out, error);
     if (status == kExitOk) return status;
     if (error.empty())
         err << kUsage;

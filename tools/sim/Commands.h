@@ -11,6 +11,7 @@ namespace qx::sim {
 //   score --board B --shape ID --row R --col C
 //   search --board B
 //   play --games N --seed S [--difficulty D] [--max-drops M]
+//   boards --games N --seed S [--every K]
 // Answers go to `out`, complaints to `err`. Returns the exit status: 0 done,
 // 2 a wrong command line or unusable input.
 int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

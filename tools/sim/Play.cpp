@@ -24,23 +24,27 @@
 namespace qx::sim {
 namespace {
 
-// The generator with the difficulty fixed, whatever the game asks for.
-class FixedDifficultySource : public IPieceSource {
+// The game's generator, with the difficulty fixed when one is given, and the
+// board of every set handed to an observer when one is given.
+class SimPieceSource : public IPieceSource {
   public:
-    FixedDifficultySource(std::shared_ptr<RandomSource> random, int difficulty)
-        : inner_(std::move(random)), difficulty_(difficulty) {}
+    SimPieceSource(std::shared_ptr<RandomSource> random, std::optional<int> difficulty,
+                   SetObserver onSet)
+        : inner_(std::move(random)), difficulty_(difficulty), onSet_(std::move(onSet)) {}
 
     void InitBlockGenerator(float screenRatio, SlotPositions& slotPositions) override {
         inner_.InitBlockGenerator(screenRatio, slotPositions);
     }
-    engine::Routine GetBlocks(std::shared_ptr<engine::Returnable<PieceSet>> ret, int,
+    engine::Routine GetBlocks(std::shared_ptr<engine::Returnable<PieceSet>> ret, int difficulty,
                               board::Grid currentMap) override {
-        return inner_.GetBlocks(std::move(ret), difficulty_, currentMap);
+        if (onSet_) onSet_(currentMap);
+        return inner_.GetBlocks(std::move(ret), difficulty_.value_or(difficulty), currentMap);
     }
 
   private:
     GeneratorPieceSource inner_;
-    int difficulty_;
+    std::optional<int> difficulty_;
+    SetObserver onSet_;
 };
 
 // What the game raised, gathered while it runs. Outlives the engine of the game.
@@ -59,6 +63,7 @@ GameServices RankingServices(uint64_t seed, std::shared_ptr<RandomSource> genera
         return std::uniform_int_distribution<int>(a, b)(*rng);
     };
     services.now = [] { return GameServices::TimePoint{}; };
+    services.plainPieces = true;  // nothing is drawn, whatever folder holds the assets
     return services;
 }
 
@@ -73,7 +78,8 @@ uint64_t GameSeed(uint64_t runSeed, int index) {
     return seed;
 }
 
-GameResult PlayGame(uint64_t seed, std::optional<int> difficulty, int maxDrops) {
+GameResult PlayGame(uint64_t seed, std::optional<int> difficulty, int maxDrops,
+                    const SetObserver& onSet) {
     Tally tally;
     engine::Runtime runtime;
     EventHandler::ResetForTest();
@@ -86,8 +92,7 @@ GameResult PlayGame(uint64_t seed, std::optional<int> difficulty, int maxDrops) 
         });
 
     auto generatorRandom = std::make_shared<SeededRandomSource>(seed);
-    std::unique_ptr<IPieceSource> source;
-    if (difficulty) source = std::make_unique<FixedDifficultySource>(generatorRandom, *difficulty);
+    auto source = std::make_unique<SimPieceSource>(generatorRandom, difficulty, onSet);
 
     MapBehavior* board = BoardBuilder::Build();
     auto* game = engine::GameObject::Create("GameScript")->AddComponent<GameScript>();

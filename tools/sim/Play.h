@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+
+#include "puzzle/MapCodes.h"
 
 namespace qx::sim {
 
@@ -32,9 +35,13 @@ struct PlayOptions {
     int maxDrops = 10000;           // a game still running after this many drops stops
 };
 
+// Sees the board from which each set of pieces is made, as the game hands it over.
+using SetObserver = std::function<void(const board::Grid&)>;
+
 // One ranking-mode game through the real rules and piece generator, every
 // random draw derived from `seed`, played by the greedy bot (GreedyBot.h).
-GameResult PlayGame(uint64_t seed, std::optional<int> difficulty, int maxDrops);
+GameResult PlayGame(uint64_t seed, std::optional<int> difficulty, int maxDrops,
+                    const SetObserver& onSet = {});
 
 // The seed of game `index` of a run seeded with `runSeed`: the same for any
 // number of games, so a shorter run repeats the start of a longer one.

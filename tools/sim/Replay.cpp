@@ -268,6 +268,7 @@ bool ReadLevel(const json& script, LevelDef& level, GameServices& services, std:
         return std::uniform_int_distribution<int>(a, b)(*rng);
     };
     services.now = [] { return GameServices::TimePoint{}; };
+    services.plainPieces = true;  // nothing is drawn, whatever folder holds the assets
     return true;
 }
 

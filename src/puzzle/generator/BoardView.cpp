@@ -2,6 +2,9 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
+
+#include "puzzle/generator/Lanes.h"
 
 namespace qx {
 namespace {
@@ -22,63 +25,58 @@ uint64_t CornerNeighbours(uint64_t set) {
 
 // Per side, in visiting order (up, down, left, right): the cells whose
 // neighbour on that side lies in the set.
-struct Sides {
-    uint64_t of[4];
-};
-
-Sides SidesIn(uint64_t set) {
-    return {{set << 8, set >> 8, (set << 1) & ~kColumn0, (set >> 1) & ~kColumn7}};
+void SidesIn(uint64_t set, uint64_t (&of)[4]) {
+    of[0] = set << 8;
+    of[1] = set >> 8;
+    of[2] = (set << 1) & ~kColumn0;
+    of[3] = (set >> 1) & ~kColumn7;
 }
 
-// [beside a chosen piece][beside a cell that takes one away]
-constexpr float kDeltas[2][2] = {{0.0f, -1.0f}, {1.0f, 0.0f}};
-
-// Contact summed the way the fit score sums it: one addition per neighbour.
-constexpr std::array<float, 5> BuildContactSums() {
-    std::array<float, 5> sums{};
+// The rule sums the filled contact one neighbour at a time; for up to four
+// neighbours each sum rounds to the same float as the count times 1.01, so
+// the planes may multiply.
+constexpr bool SumsEqualMultiples() {
     float g = 0;
-    for (int k = 1; k < 5; ++k) {
+    for (int k = 1; k <= 4; ++k) {
         g += kFilledContact;
-        sums[k] = g;
+        if (g != static_cast<float>(k) * kFilledContact) return false;
     }
-    return sums;
+    return true;
 }
+static_assert(SumsEqualMultiples());
 
-constexpr std::array<float, 5> kContactSums = BuildContactSums();
+// Cells `first` to `first` + kLaneCount - 1 of a cell set as lanes of 0 and 1.
+Lanes CellFlags(uint64_t set, int first) {
+    return kLaneTables.flags[LaneBits(set, first)];
+}
 
 }  // namespace
 
 BoardView::BoardView(const WorkingGrid& grid) {
-    uint64_t marks = 0;  // candidate marks (3)
+    // Locals, so that the sets stay in registers while the grid is read.
+    uint64_t free = 0, filled = 0, chosen = 0, marks = 0;  // marks: candidates (3)
     for (int r = 0; r < kGridSize; ++r) {
         for (int c = 0; c < kGridSize; ++c) {
-            const uint64_t bit = uint64_t{1} << CellBit(r, c);
+            const int bit = CellBit(r, c);
             const int code = grid[r][c];
-            if (code <= 0) free_ |= bit;
-            if (code == kCellFilled) filled_ |= bit;
-            if (code == kCellChosen) chosen_ |= bit;
-            if (code == kCellCandidate) marks |= bit;
-            if (code > 0 && code != kCellCandidate) lineCells_ |= bit;
+            free |= uint64_t{code <= 0} << bit;
+            filled |= uint64_t{code == kCellFilled} << bit;
+            chosen |= uint64_t{code == kCellChosen} << bit;
+            marks |= uint64_t{code == kCellCandidate} << bit;
         }
     }
+    free_ = free;
+    filled_ = filled;
+    chosen_ = chosen;
+    lineCells_ = ~(free | marks);
     // As a side neighbour: 2 adds 1, 1 adds to the contact, 3 and off the
     // board add nothing, anything else takes 1 away.
     const uint64_t touching = filled_ | chosen_;
-    const uint64_t lacking = ~(touching | marks);
-    const Sides plus = SidesIn(chosen_), minus = SidesIn(lacking), filled = SidesIn(filled_);
-    for (int p = 0; p < 64; ++p) {
-        CellSides& s = sides_[p];
-        int filledSides = 0, chosenSides = 0;
-        for (int d = 0; d < 4; ++d) {
-            s.delta[d] = kDeltas[(plus.of[d] >> p) & 1][(minus.of[d] >> p) & 1];
-            filledSides += (filled.of[d] >> p) & 1;
-            chosenSides += (plus.of[d] >> p) & 1;
-        }
-        s.contact = kContactSums[filledSides];
-        s.contactHalf = s.contact * 0.5f;
-        contact_[p] = {static_cast<int8_t>(2 * chosenSides + 2 * filledSides),
-                       static_cast<int8_t>(2 * chosenSides + filledSides)};
-    }
+    uint64_t lacking[4];
+    SidesIn(chosen_, chosenBeside_);
+    SidesIn(filled_, filledBeside_);
+    SidesIn(~(touching | marks), lacking);
+    FillPlanes(chosenBeside_, lacking);
     touching_ = SideNeighbours(touching);
     isolated_ = ~(touching_ | CornerNeighbours(touching));
     // A piece spans at most five cells of a line, so only lines missing five
@@ -93,6 +91,21 @@ BoardView::BoardView(const WorkingGrid& grid) {
     baseLineHalves_ = CountLineHalves(0);
 }
 
+void BoardView::FillPlanes(const uint64_t (&plus)[4], const uint64_t (&minus)[4]) {
+    for (int at = 0; at < 64; at += kLaneCount) {
+        for (int side = 0; side < 4; ++side)
+            StoreLanes(planes_ + kPlaneStride * side + at,
+                       CellFlags(plus[side], at) - CellFlags(minus[side], at));
+        const Lanes filledSides = CellFlags(filledBeside_[0], at) + CellFlags(filledBeside_[1], at) +
+                                  CellFlags(filledBeside_[2], at) + CellFlags(filledBeside_[3], at);
+        const Lanes contact = filledSides * kFilledContact;
+        StoreLanes(planes_ + kPlaneStride * kPlaneContact + at, contact);
+        StoreLanes(planes_ + kPlaneStride * kPlaneContactHalf + at, contact * 0.5f);
+    }
+    for (int plane = 0; plane < kPlaneCount; ++plane)
+        std::memset(planes_ + kPlaneStride * plane + 64, 0, (kPlaneStride - 64) * sizeof(float));
+}
+
 uint64_t BoardView::FreeAnchors(const ShapeKernel& shape) const {
     uint64_t anchors = shape.anchors;
     for (int i = 0; i < shape.cellCount; ++i) anchors &= free_ >> shape.cellOffset[i];
@@ -100,36 +113,24 @@ uint64_t BoardView::FreeAnchors(const ShapeKernel& shape) const {
 }
 
 uint64_t BoardView::LonelyAnchors(const ShapeKernel& shape) const {
-    if (!shape.canBeLonely) return 0;
-    uint64_t anchors = 0;
-    for (int i = 0; i < shape.cellCount; ++i) anchors |= isolated_ >> shape.cellOffset[i];
-    return anchors & shape.anchors;
+    return shape.canBeLonely ? AnchorsCovering(shape, isolated_) : 0;
 }
 
-float BoardView::ContactSum(const ShapeKernel& shape, int anchorBit) const {
-    float total = 0;
-    for (int i = 0; i < shape.cellCount; ++i) {
-        const CellSides& s = sides_[anchorBit + shape.cellOffset[i]];
-        const uint8_t own = shape.ownSides[i];
-        // Same additions in the same order as the rule: float rounding depends on it.
-        if (!(own & kSideUp)) total += s.delta[0];
-        if (!(own & kSideDown)) total += s.delta[1];
-        if (!(own & kSideLeft)) total += s.delta[2];
-        if (!(own & kSideRight)) total += s.delta[3];
-        total += shape.halvesContact ? s.contactHalf : s.contact;
-    }
-    return total;
+uint64_t BoardView::AnchorsCovering(const ShapeKernel& shape, uint64_t cells) const {
+    uint64_t anchors = 0;
+    for (int i = 0; i < shape.cellCount; ++i) anchors |= cells >> shape.cellOffset[i];
+    return anchors & shape.anchors;
 }
 
 int BoardView::ContactHalves(const ShapeKernel& shape, uint64_t cells) const {
     if ((cells & touching_) == 0) return 0;
-    // A shape's own cells are never 1 or 2, so each cell counts on its own.
-    int total = 0;
-    for (uint64_t left = cells; left != 0; left &= left - 1) {
-        const CellContact& c = contact_[std::countr_zero(left)];
-        total += shape.halvesContact ? c.halved : c.whole;
+    // A shape's own cells are never 1 or 2, so each side of each cell counts on its own.
+    int chosen = 0, filled = 0;
+    for (int side = 0; side < 4; ++side) {
+        chosen += std::popcount(cells & chosenBeside_[side]);
+        filled += std::popcount(cells & filledBeside_[side]);
     }
-    return total;
+    return 2 * chosen + (shape.halvesContact ? filled : 2 * filled);
 }
 
 int BoardView::CountLineHalves(uint64_t cells) const {

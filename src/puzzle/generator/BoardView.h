@@ -29,8 +29,31 @@ class BoardView {
         if (shape.canBeLonely && (cells & isolated_) != 0) return -9.0f;
         return ContactSum(shape, anchorBit);
     }
-    // The fit score's sum for a placement known not to be lonely.
-    float ContactSum(const ShapeKernel& shape, int anchorBit) const;
+    // The fit score's sum for a placement known not to be lonely: the
+    // shape's terms in order, read from the planes at the anchor.
+    float ContactSum(const ShapeKernel& shape, int anchorBit) const {
+        float total = 0;
+        for (int i = 0; i < shape.termCount; ++i) total += planes_[anchorBit + shape.terms[i]];
+        return total;
+    }
+    // The planes (kPlaneCount of kPlaneStride entries, TermPlane order): per
+    // cell, +1 beside a chosen piece, -1 beside nothing, 0 beside a candidate
+    // mark or the edge, for each side; then the filled contact (1.01 per
+    // filled side neighbour, summed in single precision), whole and halved.
+    // Entries past the 64 cells hold 0.
+    const float* planes() const { return planes_; }
+
+    // Anchors (of the shape's own) at which some cell of the shape covers a cell of `cells`.
+    uint64_t AnchorsCovering(const ShapeKernel& shape, uint64_t cells) const;
+    // Cells whose covering can change the contact or the lines measure: those
+    // beside a filled or chosen cell, and the missing cells of lines one piece
+    // could complete. A placement covering none of them has no contact and
+    // the grid's own lines.
+    uint64_t NotableCells() const { return touching_ | completing_; }
+    // The missing cells of lines one piece could complete: a placement
+    // covering none of them has the grid's own lines.
+    uint64_t CompletingCells() const { return completing_; }
+
     // Twice the contact measure (side neighbours holding 2 count 1, holding 1
     // count 1 or a half), as an integer.
     int ContactHalves(const ShapeKernel& shape, uint64_t cells) const;
@@ -42,18 +65,7 @@ class BoardView {
 
   private:
     int CountLineHalves(uint64_t cells) const;
-
-    // What a cell's side neighbours do to a fit score, sides in visiting order.
-    struct CellSides {
-        float delta[4];     // +1 beside a chosen piece, -1 beside nothing, 0 off the board
-        float contact;      // 1.01 per filled side neighbour, summed in single precision
-        float contactHalf;  // the same, halved
-    };
-    // Twice the contact measure of one cell, whole and with filled contact halved.
-    struct CellContact {
-        int8_t whole;
-        int8_t halved;
-    };
+    void FillPlanes(const uint64_t (&plus)[4], const uint64_t (&minus)[4]);
 
     uint64_t free_ = 0;        // codes 0 or less
     uint64_t filled_ = 0;      // code 1
@@ -63,8 +75,9 @@ class BoardView {
     uint64_t touching_ = 0;    // some side neighbour holds 1 or 2
     uint64_t completing_ = 0;  // missing cells of lines that one piece could complete
     int baseLineHalves_ = 0;   // full lines without any piece
-    CellSides sides_[64];
-    CellContact contact_[64];
+    uint64_t chosenBeside_[4] = {};  // per side: cells whose neighbour there holds 2
+    uint64_t filledBeside_[4] = {};  // per side: cells whose neighbour there holds 1
+    alignas(32) float planes_[kPlaneCount * kPlaneStride];
 };
 
 }  // namespace qx

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "puzzle/generator/AnchorScores.h"
 #include "puzzle/generator/BoardView.h"
 #include "puzzle/generator/ShapeKernel.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr int kShapeCount = kSearchLastId - kSearchFirstId + 1;
 constexpr int kAnchorCount = kGridSize * kGridSize;
-constexpr float kDropped = -10.0f;  // a score this low never becomes a candidate
-constexpr float kLonely = -9.0f;
 constexpr float kLinesFirstBelow = 0.5f;
 
 // An entry of the candidate list as the tie-breaks see it. The list is built
@@ -47,6 +46,7 @@ class Search {
             else if (shapeBest_[s] == bestScore_)
                 ReplayBestOfShape(s);
         }
+        if (hasPlain_) Consider(plain_);
         return BlockData4::blockscore{winner_.shape + kSearchFirstId,
                                       winner_.score,
                                       {winner_.anchor / kGridSize, winner_.anchor % kGridSize}};
@@ -59,19 +59,13 @@ class Search {
         for (int s = 0; s < kShapeCount; ++s) {
             const ShapeKernel& shape = shapes_[s];
             const uint64_t fits = view_.FreeAnchors(shape);
-            const uint64_t lonely = fits & view_.LonelyAnchors(shape);
-            for (uint64_t left = fits; left != 0; left &= left - 1) {
-                const int anchor = std::countr_zero(left);
-                const float score =
-                    (lonely >> anchor) & 1 ? kLonely : view_.ContactSum(shape, anchor);
-                if (score <= kDropped) continue;
-                scores_[s][anchor] = score;
-                if (candidates_[s] == 0 || score > shapeBest_[s]) shapeBest_[s] = score;
-                candidates_[s] |= uint64_t{1} << anchor;
-            }
-            if (candidates_[s] != 0 && (!any || shapeBest_[s] > bestScore_))
-                bestScore_ = shapeBest_[s];
-            any = any || candidates_[s] != 0;
+            const AnchorScores scored =
+                ScoreAnchors(view_, shape, fits, fits & view_.LonelyAnchors(shape), scores_[s]);
+            candidates_[s] = scored.candidates;
+            if (scored.candidates == 0) continue;
+            shapeBest_[s] = scored.best;
+            if (!any || scored.best > bestScore_) bestScore_ = scored.best;
+            any = true;
         }
         return any;
     }
@@ -80,6 +74,10 @@ class Search {
 
     // Every entry of the shape competes (best score below 0.5).
     void ReplayShape(int s) {
+        const uint64_t distinct = Distinct(s);
+        // Only these can complete more lines than the grid has already.
+        const uint64_t completing =
+            candidates_[s] & view_.AnchorsCovering(shapes_[s], view_.CompletingCells());
         uint64_t left = candidates_[s];
         const int first = std::countr_zero(left);
         Entry lead{s, first, scores_[s][first], ListOrder(first, s)};
@@ -93,7 +91,7 @@ class Search {
                 leadLines = -1;
                 continue;
             }
-            if (lead.score == score) {
+            if (lead.score == score && ((completing >> anchor) & 1)) {
                 if (leadLines < 0) leadLines = LineHalves(s, lead.anchor);
                 const int lines = LineHalves(s, anchor);
                 if (lines > leadLines) {
@@ -102,15 +100,16 @@ class Search {
                     continue;
                 }
             }
-            Consider({s, anchor, score, ListOrder(anchor, s)});
+            Offer({s, anchor, score, ListOrder(anchor, s)}, distinct);
         }
-        Consider(lead);
+        Offer(lead, distinct);
     }
 
     // Only entries holding the best score compete. Placements below it never
     // do, and the id's first entry reaches the best score at the first anchor
     // that has it, so the replay can start there.
     void ReplayBestOfShape(int s) {
+        const uint64_t distinct = Distinct(s);
         const int leadOrder = ListOrder(std::countr_zero(candidates_[s]), s);
         bool hasLead = false;
         Entry lead;
@@ -129,10 +128,30 @@ class Search {
                 lead.anchor = anchor;
                 leadLines = lines;
             } else {
-                Consider({s, anchor, bestScore_, ListOrder(anchor, s)});
+                Offer({s, anchor, bestScore_, ListOrder(anchor, s)}, distinct);
             }
         }
-        Consider(lead);
+        Offer(lead, distinct);
+    }
+
+    // The shape's candidates whose placement covers a cell beside a filled or
+    // chosen one, or a missing cell of a line it could complete. Every other
+    // entry is plain: the grid's own lines and no contact.
+    uint64_t Distinct(int s) const {
+        return candidates_[s] & view_.AnchorsCovering(shapes_[s], view_.NotableCells());
+    }
+
+    // Plain entries tie on lines and contact, so only the best of them by
+    // score and then place in the list can win: it alone goes to Consider,
+    // at the end.
+    void Offer(const Entry& e, uint64_t distinct) {
+        if ((distinct >> e.anchor) & 1) {
+            Consider(e);
+        } else if (!hasPlain_ || e.score > plain_.score ||
+                   (e.score == plain_.score && e.order < plain_.order)) {
+            hasPlain_ = true;
+            plain_ = e;
+        }
     }
 
     // Keeps the better of the winner so far and `e`: most lines, then most
@@ -162,12 +181,15 @@ class Search {
     const BoardView view_;
     const ShapeKernel* const shapes_;          // ids 2..39 in order
     float scores_[kShapeCount][kAnchorCount];  // read only where candidates_ has the bit
-    uint64_t candidates_[kShapeCount] = {};    // per shape, the anchors that are candidates
-    float shapeBest_[kShapeCount] = {};
+    // Written for every shape before any is read (no clearing per search).
+    uint64_t candidates_[kShapeCount];  // per shape, the anchors that are candidates
+    float shapeBest_[kShapeCount];      // read only where candidates_ has a bit
     float bestScore_ = 0;
     bool lineFirst_ = false;
     bool hasWinner_ = false;
     Entry winner_;
+    bool hasPlain_ = false;
+    Entry plain_;
     int winnerLines_ = 0;
     int winnerContact_ = 0;
 };

@@ -26,6 +26,19 @@ std::array<ShapeKernel, BlockShapes::kLastId + 1> BuildAll() {
     return all;
 }
 
+void AddTerm(ShapeKernel& k, TermPlane plane, int cell) {
+    k.terms[k.termCount++] = static_cast<int16_t>(kPlaneStride * plane + k.cellOffset[cell]);
+}
+
+void AddTerms(ShapeKernel& k, int cell) {
+    const uint8_t own = k.ownSides[cell];
+    if (!(own & kSideUp)) AddTerm(k, kPlaneUp, cell);
+    if (!(own & kSideDown)) AddTerm(k, kPlaneDown, cell);
+    if (!(own & kSideLeft)) AddTerm(k, kPlaneLeft, cell);
+    if (!(own & kSideRight)) AddTerm(k, kPlaneRight, cell);
+    AddTerm(k, k.halvesContact ? kPlaneContactHalf : kPlaneContact, cell);
+}
+
 }  // namespace
 
 ShapeKernel BuildShapeKernel(int id, const std::vector<int>& offsets, int cellCount) {
@@ -47,6 +60,7 @@ ShapeKernel BuildShapeKernel(int id, const std::vector<int>& offsets, int cellCo
         if (HasOffset(offsets, k.cellCount, row, col - 1)) own |= kSideLeft;
         if (HasOffset(offsets, k.cellCount, row, col + 1)) own |= kSideRight;
         k.ownSides[i] = own;
+        AddTerms(k, i);
     }
     // A shape cut down to no cells still needs its anchor on the board.
     const int rows = std::max(k.height, 1), cols = std::max(k.width, 1);

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "BoardFile.h"
 #include "RandomBoards.h"
 #include "ReferenceSearch.h"
 #include "puzzle/BlockShapes.h"
@@ -130,6 +131,16 @@ TEST(PieceSearchDifferentialTest, WinnerMatchesTheReferenceBitForBit) {
     EXPECT_GT(all.linesFirst, total / 20);
     EXPECT_GT(all.searches - all.linesFirst - all.withoutCandidate, total / 20);
     EXPECT_GT(all.withoutCandidate, total / 200);
+}
+
+// The committed boards of bot games (qx-sim boards), as the benchmark runs them.
+TEST(PieceSearchDifferentialTest, WinnerMatchesTheReferenceOnBoardsFromBotGames) {
+    const std::vector<ref::Grid> boards = ref::ReadBoardFile(QX_BOT_BOARDS);
+    ASSERT_GT(boards.size(), 1000u) << QX_BOT_BOARDS;
+    ChunkResult result;
+    std::optional<ref::Candidate> expected;
+    for (const ref::Grid& grid : boards) Compare(grid, result, expected);
+    for (const std::string& m : result.mismatches) ADD_FAILURE() << m;
 }
 
 TEST(PieceSearchDifferentialTest, MeasuresMatchTheReferenceForAnyShapeAndAnchor) {
