@@ -6,6 +6,7 @@
 #include "app/LobbyPlaceholder.h"
 #include "app/LoginUI.h"
 #include "app/PuzzleWiring.h"
+#include "app/ResourceWiring.h"
 #include "app/SceneHandler.h"
 #include "layout/ComponentRegistry.h"
 #include "net/ServerAPIManager.h"
@@ -15,6 +16,7 @@ namespace qx {
 
 void RegisterAppComponents() {
     PuzzleSession::wire = WirePuzzleGame;
+    WireEquippedResources();
     using engine::ComponentRegistry;
     ComponentRegistry::Register<SceneHandler>("SceneHandler");
     ComponentRegistry::Register<GameManager>("GameManager");

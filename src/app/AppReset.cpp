@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "app/GameManager.h"
+#include "app/ResourceWiring.h"
 #include "app/SceneHandler.h"
 #include "data/GameConstant.h"
 #include "data/Localization.h"
@@ -46,6 +47,8 @@ void ResetAppForTest() {
     GameResources::ResetForTest();
     InGameResources::ResetForTest();
     PuzzleSession::ResetForTest();
+    // The resets above drop the hooks between the server and the resources.
+    WireEquippedResources();
 }
 
 }  // namespace qx
