@@ -1,16 +1,12 @@
 #include "app/GameManager.h"
 
 #include "core/GameObject.h"
+#include "ui/PersistentInstance.h"
 
 namespace qx {
 
 void GameManager::Awake() {
-    if (gameManager && gameManager != this) {
-        engine::GameObject::Destroy(&gameObject());
-        return;
-    }
-    gameManager = this;
-    engine::GameObject::DontDestroyOnLoad(&gameObject());
+    if (!ClaimPersistentInstance(gameManager, *this)) return;
 }
 
 void GameManager::OnDestroy() {

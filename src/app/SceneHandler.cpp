@@ -18,6 +18,7 @@
 #include "routine/Scheduler.h"
 #include "routine/Waits.h"
 #include "ui/EventHandler.h"
+#include "ui/PersistentInstance.h"
 
 namespace qx {
 namespace {
@@ -45,12 +46,7 @@ int PuzzleType(int puzzleLevel) {
 }  // namespace
 
 void SceneHandler::Awake() {
-    if (sceneHandler && sceneHandler != this) {
-        engine::GameObject::Destroy(&gameObject());
-        return;
-    }
-    sceneHandler = this;
-    engine::GameObject::DontDestroyOnLoad(&gameObject());
+    if (!ClaimPersistentInstance(sceneHandler, *this)) return;
     cover_ = gameObject().FindChild("LoadingCover");
     ShowCover(false);
     engine::SceneManager::Get().sceneLoaded.Subscribe(*this, [this](const std::string&) {

@@ -16,6 +16,7 @@
 #include "ui/RectTransform.h"
 #include "ui/Selectable.h"
 #include "ui/Text.h"
+#include "ui/PersistentInstance.h"
 
 namespace qx {
 namespace {
@@ -32,12 +33,7 @@ std::string TryAgain() { return DataProcesser::GetLocalizedString("다시 시도
 }  // namespace
 
 void DirectingManager::Awake() {
-    if (directingManager && directingManager != this) {
-        engine::GameObject::Destroy(&gameObject());
-        return;
-    }
-    directingManager = this;
-    engine::GameObject::DontDestroyOnLoad(&gameObject());
+    if (!ClaimPersistentInstance(directingManager, *this)) return;
     FindParts();
     Subscribe();
 }

@@ -4,6 +4,7 @@
 #include "popup/CarriedPopup.h"
 #include "popup/Popup_Ok.h"
 #include "ui/EventHandler.h"
+#include "ui/PersistentInstance.h"
 
 namespace qx {
 namespace {
@@ -22,12 +23,7 @@ void Close(CarriedPopup* popup) {
 }  // namespace
 
 void SuperCanvas::Awake() {
-    if (superCanvas && superCanvas != this) {
-        engine::GameObject::Destroy(&gameObject());
-        return;
-    }
-    superCanvas = this;
-    engine::GameObject::DontDestroyOnLoad(&gameObject());
+    if (!ClaimPersistentInstance(superCanvas, *this)) return;
     touchGuard = gameObject().FindChild("TouchGuard");
     SetActive_touchGuard(false);
     popup_buyHeart = SetUpCarried("Popup_buyHeart");
