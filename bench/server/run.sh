@@ -30,16 +30,19 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j4 --target qx-server >/dev/null
 
 # Port 0: the server picks a free port and says which.
-build/release/server/qx-server --port 0 --db "$db" --content content \
-    > "$work/server.log" 2>&1 &
-server=$!
-url=
-for _ in $(seq 100); do
-    url=$(grep -o 'http://127.0.0.1:[0-9]*' "$work/server.log" || true)
-    [ -n "$url" ] && break
-    sleep 0.1
-done
-[ -n "$url" ] || { echo "the server did not start"; cat "$work/server.log"; exit 1; }
+start_server() {
+    build/release/server/qx-server --port 0 --db "$db" --content content \
+        > "$work/server.log" 2>&1 &
+    server=$!
+    url=
+    for _ in $(seq 100); do
+        url=$(grep -o 'http://127.0.0.1:[0-9]*' "$work/server.log" || true)
+        [ -n "$url" ] && break
+        sleep 0.1
+    done
+    [ -n "$url" ] || { echo "the server did not start"; cat "$work/server.log"; exit 1; }
+}
+start_server
 
 wal_size() { du -h "$db-wal" 2>/dev/null | cut -f1 || echo 0; }
 
@@ -82,6 +85,15 @@ else
     echo "== loading $users users (new user, then a score each), $loaders connections =="
     load_phase users
     load_phase scores
+    # Only verified games enter the ranking, and the loader cannot play a million of
+    # them: the open week takes each player's uploaded best straight from the
+    # database, and the server restarts to build its board from it.
+    kill "$server" && wait "$server" 2>/dev/null || true
+    sqlite3 "$db" "INSERT OR REPLACE INTO rank_scores(period_id, user_id, score, reached_at)
+        SELECT (SELECT max(period_id) FROM rank_periods WHERE closed_at IS NULL), user_id,
+               json_extract(record, '$.qxHighScore'), updated_at
+        FROM users WHERE json_extract(record, '$.qxHighScore') > 0"
+    start_server
 fi
 echo "database: $(du -h "$db" | cut -f1), WAL $(wal_size)"
 echo "ranked players: $(sqlite3 "$db" 'SELECT count(*), count(DISTINCT score) FROM rank_scores' | tr '|' ' ') (players, distinct scores)"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ResourceWiring.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "data/DataProcesser.h"
@@ -62,6 +63,10 @@ ServerAPIManager& GameDataInitializer::sam() {
     return *ServerAPIManager::sam;
 }
 
+bool GameDataInitializer::downloadingSkins() const {
+    return downloadingSkins_ && SkinDownloadsUnderWay() > 0;
+}
+
 float GameDataInitializer::progress() const {
     return static_cast<float>(stepsDone_) / (kServerSteps + kContentSteps);
 }
@@ -75,6 +80,12 @@ engine::Routine GameDataInitializer::WaitInitializaion() {
     InGameResources::InitDefaultResource();
     co_await engine::WaitFrames(1);
     sam().SetImageEquipItem_total();
+    // The equipped skins that are not on the device yet arrive before the game goes on.
+    downloadingSkins_ = true;
+    co_await engine::WaitFrames(1);
+    auto skinsHere = [] { return SkinDownloadsUnderWay() == 0; };
+    co_await engine::WaitUntil(skinsHere);
+    downloadingSkins_ = false;
     EventHandler::Get().onFinished_initDataChain.Raise();
 }
 

@@ -31,6 +31,8 @@ class GameDataInitializer : public engine::Component {
 
     // 0..1: how far the chain has come.
     float progress() const;
+    // True while the equipped skins are being fetched, the chain's last step.
+    bool downloadingSkins() const;
 
   private:
     engine::Routine WaitInitializaion();
@@ -43,6 +45,7 @@ class GameDataInitializer : public engine::Component {
 
     ServerAPIManager& sam();
     int stepsDone_ = 0;
+    bool downloadingSkins_ = false;
     engine::RoutineHandle serverRoutine_;
 };
 

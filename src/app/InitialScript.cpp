@@ -71,18 +71,20 @@ engine::Routine InitialScript::ClearRecordTokenOnceKnown() {
 
 void InitialScript::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) EventHandler::Get().onQuit.Raise();
-    if (initializer_) ShowProgress(initializer_->progress());
+    if (initializer_) ShowProgress(initializer_->progress(), initializer_->downloadingSkins());
 }
 
-void InitialScript::ShowProgress(float done) {
+void InitialScript::ShowProgress(float done, bool downloadingSkins) {
     const int percent = static_cast<int>(std::lround(done * 100));
-    if (percent == shownPercent_) return;
+    if (percent == shownPercent_ && downloadingSkins == shownDownloading_) return;
     shownPercent_ = percent;
+    shownDownloading_ = downloadingSkins;
     // The fill keeps at least its rounded ends' width.
     if (progressFill_)
         progressFill_->rectTransform().SetAnchors({0, 0}, {std::max(done, kMinimumFill), 1});
     if (progressText_)
-        progressText_->SetText("데이터를 불러오는 중... " + std::to_string(percent) + "%");
+        progressText_->SetText((downloadingSkins ? "블록 스킨을 받는 중... " : "데이터를 불러오는 중... ") +
+                               std::to_string(percent) + "%");
 }
 
 void InitialScript::OnFinished_initDataChain() {

@@ -31,12 +31,13 @@ class InitialScript : public engine::Component {
   private:
     void StartPlatformServices();
     engine::Routine ClearRecordTokenOnceKnown();
-    void ShowProgress(float done);
+    void ShowProgress(float done, bool downloadingSkins);
 
     engine::Ref<GameDataInitializer> initializer_;
     engine::Ref<engine::Image> progressFill_;
     engine::Ref<engine::Text> progressText_;
     int shownPercent_ = -1;
+    bool shownDownloading_ = false;
     bool tokenRoutineStarted_ = false;
 };
 

@@ -10,15 +10,22 @@
 namespace qx {
 namespace {
 
+int downloadsUnderWay = 0;
+
 engine::Routine DownloadSkin(ServerAPIManager* sam, int downloadNo,
                              std::function<void(bool)> done) {
+    ++downloadsUnderWay;
     co_await sam->GetSkinArchive(downloadNo);
+    --downloadsUnderWay;
     done(true);  // the resources check the unpacked files themselves
 }
 
 }  // namespace
 
+int SkinDownloadsUnderWay() { return downloadsUnderWay; }
+
 void WireEquippedResources() {
+    downloadsUnderWay = 0;
     ServerAPIManager::equipBlockSkin = [](const ItemInfo& item) {
         engine::StartRoutine(ServerAPIManager::sam,
                              InGameResources::Equip_blockSkin(std::make_shared<const ItemInfo>(item)));

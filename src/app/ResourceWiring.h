@@ -7,4 +7,7 @@ namespace qx {
 // yet is downloaded from the server and unpacked first.
 void WireEquippedResources();
 
+// Skin archives being fetched now (the start-up screen waits for them).
+int SkinDownloadsUnderWay();
+
 }  // namespace qx
