@@ -82,17 +82,15 @@ load_phase() {
 if loaded scores; then
     echo "== $db holds the users and their scores already =="
 else
-    echo "== loading $users users (new user, then a score each), $loaders connections =="
+    echo "== loading $users users (new users, then a score each in the database), $loaders connections =="
     load_phase users
-    load_phase scores
-    # Only verified games enter the ranking, and the loader cannot play a million of
-    # them: the open week takes each player's uploaded best straight from the
-    # database, and the server restarts to build its board from it.
+    # Only verified games enter the ranking, and a loader cannot play a million of
+    # them: the open week gets a score per player straight into the database
+    # (spread over 1..20,000,000), and the server restarts to build its board.
     kill "$server" && wait "$server" 2>/dev/null || true
     sqlite3 "$db" "INSERT OR REPLACE INTO rank_scores(period_id, user_id, score, reached_at)
         SELECT (SELECT max(period_id) FROM rank_periods WHERE closed_at IS NULL), user_id,
-               json_extract(record, '$.qxHighScore'), updated_at
-        FROM users WHERE json_extract(record, '$.qxHighScore') > 0"
+               abs(random()) % 20000000 + 1, updated_at FROM users"
     start_server
 fi
 echo "database: $(du -h "$db" | cut -f1), WAL $(wal_size)"

@@ -51,7 +51,8 @@ void LobbyPlaceholder::Update() {
 void LobbyPlaceholder::ShowUser() {
     const UserInfo* user = UserInfo::userInfo.get();
     if (!user) return;
-    SetText(gameObject(), "Text_nickname", user->_nickname);
+    // A new Korean player has no nickname until they choose one.
+    SetText(gameObject(), "Text_nickname", user->_nickname.empty() ? "새로운 플레이어" : user->_nickname);
     SetText(gameObject(), "Counter_heart/Text_count", std::to_string(user->heartNum));
     SetText(gameObject(), "Counter_coin/Text_count", std::to_string(user->coinNum));
     SetText(gameObject(), "Counter_ticket/Text_count", std::to_string(user->rankTicketNum));
