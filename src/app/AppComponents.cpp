@@ -10,6 +10,7 @@
 #include "app/SceneHandler.h"
 #include "layout/ComponentRegistry.h"
 #include "net/ServerAPIManager.h"
+#include "popup/Popup_Ok.h"
 #include "puzzle/PuzzleSession.h"
 
 namespace qx {
@@ -17,6 +18,7 @@ namespace qx {
 void RegisterAppComponents() {
     PuzzleSession::wire = WirePuzzleGame;
     WireEquippedResources();
+    Popup_Ok::replayPuzzle = &SceneHandler::ReplayPuzzle;
     using engine::ComponentRegistry;
     ComponentRegistry::Register<SceneHandler>("SceneHandler");
     ComponentRegistry::Register<GameManager>("GameManager");

@@ -14,6 +14,7 @@
 #include "data/user/UserInfoHandler.h"
 #include "layout/SceneManager.h"
 #include "net/ServerAPIManager.h"
+#include "puzzle/GameScript.h"
 #include "puzzle/PuzzleSession.h"
 #include "routine/Scheduler.h"
 #include "routine/Waits.h"
@@ -41,6 +42,23 @@ int PuzzleType(int puzzleLevel) {
         if (auto puzzle = PuzzleInfoManager::pm->Find(puzzleLevel)) return puzzle->type;
     return puzzleLevel == PuzzleInfoManager::CLASSIC_PUZZLE_NO ? GameConstant::TYPENUM_CLASSIC
                                                                : GameConstant::TYPENUM_TUTORIAL;
+}
+
+// Runs `callback` once, when the next scene has loaded; the answer cancels it.
+std::shared_ptr<bool> OnNextLoad(const engine::Object* owner, std::function<void()> callback) {
+    auto pending = std::make_shared<bool>(callback != nullptr);
+    if (callback)
+        EventHandler::Get().onChange_environment.Subscribe(owner, [pending, callback] {
+            if (*pending) *pending = false, callback();
+        });
+    return pending;
+}
+
+std::shared_ptr<engine::AsyncOperation> StartLoad(const std::string& sceneName) {
+    auto op = engine::SceneManager::LoadSceneAsync(sceneName);
+    EventHandler::Get().onStarted_sceneLoad.Raise();
+    LogAnalyticsEvent("screen_view", "screen_name", sceneName);
+    return op;
 }
 
 }  // namespace
@@ -76,26 +94,13 @@ void SceneHandler::LoadScene(const std::string& sceneName, std::function<void()>
         return;
     }
     // Without the persistent handler (a scene started on its own): a plain load.
-    if (callback) {
-        auto pending = std::make_shared<bool>(true);
-        EventHandler::Get().onChange_environment.Subscribe([pending, callback] {
-            if (*pending) *pending = false, callback();
-        });
-    }
-    engine::SceneManager::LoadSceneAsync(sceneName);
-    EventHandler::Get().onStarted_sceneLoad.Raise();
-    LogAnalyticsEvent("screen_view", "screen_name", sceneName);
+    OnNextLoad(nullptr, std::move(callback));
+    StartLoad(sceneName);
 }
 
 engine::Routine SceneHandler::LoadScene_async(std::string sceneName, std::function<void()> callback) {
-    auto pending = std::make_shared<bool>(callback != nullptr);
-    if (callback)
-        EventHandler::Get().onChange_environment.Subscribe(*this, [pending, callback] {
-            if (*pending) *pending = false, callback();
-        });
-    auto op = engine::SceneManager::LoadSceneAsync(sceneName);
-    EventHandler::Get().onStarted_sceneLoad.Raise();
-    LogAnalyticsEvent("screen_view", "screen_name", sceneName);
+    auto pending = OnNextLoad(this, std::move(callback));
+    auto op = StartLoad(sceneName);
     ShowCover(true);
     auto loaded = [op] { return op->isDone; };  // named first: see docs/architecture.md
     co_await engine::WaitUntil(loaded);
@@ -162,6 +167,26 @@ void SceneHandler::LoadScene_puzzle_place() {
     if (index < 0 || index >= static_cast<int>(place->puzzles.size())) return;
     const int number = place->puzzles[static_cast<size_t>(index)];
     if (PuzzleInfoManager::pm && PuzzleInfoManager::pm->Find(number)) LoadScene_puzzle(number);
+}
+
+void SceneHandler::ReplayPuzzle() {
+    switch (currScene) {
+        case SceneList::Home:
+            LoadScene_puzzle_place();
+            break;
+        case SceneList::Rank:
+            LoadScene_puzzle_rank();
+            break;
+        case SceneList::Puzzle:
+            if (!GameScript::gs) break;
+            if (GameScript::gs->typeNum() != GameConstant::TYPENUM_CLASSIC)
+                LoadScene_puzzle_place();
+            else
+                LoadScene_puzzle_rank();
+            break;
+        default:
+            break;
+    }
 }
 
 void SceneHandler::LoadScene_backFromPuzzle(int type) {

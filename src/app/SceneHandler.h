@@ -38,6 +38,9 @@ class SceneHandler : public engine::Component {
     static void LoadScene_store();
     static void LoadScene_PlaceList();
     static void LoadScene_backFromPuzzle(int type);
+    // Starts the puzzle again from the screen showing: the place's puzzle from
+    // the home, the ranking game from the ranking, the same kind from a puzzle.
+    static void ReplayPuzzle();
 
     static void ResetForTest();
 

@@ -54,9 +54,7 @@ void DirectingManager::FindParts() {
     text_warn = At<engine::Text>(popup_exit.get(), "warn/warn_txt");
     btn_continue = At<engine::Button>(popup_exit.get(), "Box/Btn_continue");
     btn_exit = At<engine::Button>(popup_exit.get(), "Box/Btn_exit");
-    if (btn_exit) exit_txt = btn_exit->gameObject().FindChild("exit_txt")
-                                 ? btn_exit->gameObject().FindChild("exit_txt")->GetComponent<engine::Text>()
-                                 : nullptr;
+    if (btn_exit) exit_txt = At<engine::Text>(&btn_exit->gameObject(), "exit_txt");
     popup_wait = self.FindChild("Popup_wait");
     for (engine::GameObject* o : {touchGuard.get(), popup_error.get(), popup_exit.get(), popup_wait.get()})
         if (o) o->SetActive(false);

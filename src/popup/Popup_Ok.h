@@ -18,8 +18,8 @@ namespace qx {
 // and one OK button that runs `action`.
 class Popup_Ok : public engine::Component, public CarriedPopup {
   public:
-    // Starts the puzzle again from whichever screen is showing; installed by
-    // the scene navigation, which knows the scenes.
+    // Starts the puzzle again from whichever screen is showing; the scene
+    // navigation installs it (SceneHandler::ReplayPuzzle).
     static inline std::function<void()> replayPuzzle;
 
     engine::Ref<engine::GameObject> t_box;
