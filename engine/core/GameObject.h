@@ -56,6 +56,12 @@ public:
     GameObject* Find(std::string_view path) const;
     // First descendant (depth first, in sibling order) with that name.
     GameObject* FindChild(std::string_view name) const;
+    // The component of type T on the object at `path` below this one, or null.
+    template <class T>
+    T* FindComponent(std::string_view path) const {
+        GameObject* o = Find(path);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {

@@ -23,8 +23,7 @@ namespace {
 
 template <class T>
 T* At(engine::GameObject* root, const char* path) {
-    engine::GameObject* o = root ? root->Find(path) : nullptr;
-    return o ? o->GetComponent<T>() : nullptr;
+    return root ? root->FindComponent<T>(path) : nullptr;
 }
 
 std::string Unstable() { return DataProcesser::GetLocalizedString("네트워크 연결이 불안정합니다."); }

@@ -13,11 +13,6 @@
 namespace qx {
 namespace {
 
-engine::Text* TextAt(engine::GameObject& root, const char* path) {
-    engine::GameObject* o = root.Find(path);
-    return o ? o->GetComponent<engine::Text>() : nullptr;
-}
-
 void GrantOneHeart() {
     ItemInfo heart;
     if (ItemInfoManager::iim)
@@ -33,12 +28,10 @@ void GrantOneHeart() {
 void Popup_Ok::InitPopup() {
     engine::GameObject& self = gameObject();
     t_box = self.Find("Background");
-    text_title = TextAt(self, "Background/top/Text_title");
-    text_description = TextAt(self, "Background/Text_description");
-    if (engine::GameObject* ok = self.Find("Background/Btn_ok")) {
-        btn_ok = ok->GetComponent<engine::Button>();
-        if (btn_ok) btn_ok->onClick.Subscribe(*this, [this] { OnClick_ok(); });
-    }
+    text_title = self.FindComponent<engine::Text>("Background/top/Text_title");
+    text_description = self.FindComponent<engine::Text>("Background/Text_description");
+    btn_ok = self.FindComponent<engine::Button>("Background/Btn_ok");
+    if (btn_ok) btn_ok->onClick.Subscribe(*this, [this] { OnClick_ok(); });
 }
 
 void Popup_Ok::OpenPopup() {
