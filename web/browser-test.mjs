@@ -155,7 +155,7 @@ async function dropFirstPiece(page, drag) {
     await page.waitForFunction(() => window.qxTest.state().score > 0);
     await page.waitForFunction(() => {
         const s = window.qxTest.state();
-        return window.qxTest.find('Canvas/Text_score').text === String(s.score);
+        return window.qxTest.find('Canvas/Goals/Goal_99/Text_currScore').text === String(s.score);
     });
     return state(page);
 }

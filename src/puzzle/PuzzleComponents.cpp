@@ -8,6 +8,8 @@
 #include "puzzle/MapBehavior.h"
 #include "puzzle/MapBlock.h"
 #include "puzzle/PuzzleHud.h"
+#include "puzzle/goals/GameUI_Goal.h"
+#include "puzzle/goals/GoalDisplays.h"
 #include "puzzle/PuzzleScale.h"
 #include "puzzle/PuzzleSession.h"
 #include "puzzle/SoleBlock.h"
@@ -30,6 +32,11 @@ void RegisterPuzzleComponents() {
     ComponentRegistry::Register<GameResources>("GameResources");
     ComponentRegistry::Register<PuzzleSession>("PuzzleSession");
     ComponentRegistry::Register<PuzzleHud>("PuzzleHud");
+    ComponentRegistry::Register<GameUI_Goal>("GameUI_Goal");
+    ComponentRegistry::Register<Goal_0>("Goal_0");
+    ComponentRegistry::Register<Goal_1>("Goal_1");
+    ComponentRegistry::Register<Goal_2>("Goal_2");
+    ComponentRegistry::Register<Goal_99>("Goal_99");
 }
 
 }  // namespace qx

@@ -6,6 +6,8 @@
 #include "core/GameObject.h"
 #include "layout/SceneManager.h"
 #include "puzzle/GameScript.h"
+#include "puzzle/goals/GameUI_Goal.h"
+#include "puzzle/goals/GoalDisplays.h"
 #include "ui/EventHandler.h"
 #include "ui/Selectable.h"
 #include "ui/Text.h"
@@ -22,7 +24,7 @@ engine::Text* TextAt(engine::GameObject& root, const char* path) {
 }  // namespace
 
 void PuzzleHud::Awake() {
-    score_ = TextAt(gameObject(), "Text_score");
+    goals_ = gameObject().FindComponent<GameUI_Goal>("Goals");
     combo_ = TextAt(gameObject(), "Text_combo");
     panel_ = gameObject().Find("Panel_end");
     result_ = TextAt(gameObject(), "Panel_end/Card/Text_result");
@@ -39,6 +41,11 @@ void PuzzleHud::Awake() {
         if (game && game->services().leaveGame) game->services().leaveGame(game->typeNum());
     });
     auto& hub = EventHandler::Get();
+    hub.onGameLevelStart.Subscribe(this, [this] {
+        if (!goals_) return;
+        goals_->InitGoal(kPanelTopBar);
+        goals_->SetGoal();
+    });
     hub.onGameLevelFail.Subscribe(this, [this](bool) { AfterInterstitial("게임 오버"); });
     hub.onGameLevelClear.Subscribe(this, [this](float) { AfterInterstitial("클리어!"); });
 }
@@ -52,9 +59,12 @@ void PuzzleHud::OnClick(const char* path, std::function<void()> action) {
 void PuzzleHud::Update() {
     const GameScript* game = GameScript::gs;
     if (!game) return;
-    if (auto* text = score_.get(); text && game->currScore() != shownScore_) {
+    // The score on the goal bar follows the game (the count of targets follows
+    // the icons that arrive, so only the score displays are refreshed).
+    if (game->currScore() != shownScore_) {
         shownScore_ = game->currScore();
-        text->SetText(std::to_string(shownScore_));
+        if (goals_ && (dynamic_cast<Goal_0*>(goals_->currGoal()) || dynamic_cast<Goal_99*>(goals_->currGoal())))
+            goals_->SetGoal();
     }
     if (auto* text = combo_.get(); text && game->comboCount() != shownCombo_) {
         shownCombo_ = game->comboCount();

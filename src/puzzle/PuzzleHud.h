@@ -12,10 +12,13 @@ class Text;
 
 namespace qx {
 
-// The plain in-game readout: the score as a number, the combo while one runs,
-// and an end panel with the result and a button to play again. Its objects are
-// children of the canvas it sits on: "Text_score", "Text_combo", "Panel_end"
-// with "Card/Text_result" and "Card/Btn_retry".
+class GameUI_Goal;
+
+// The plain in-game readout: the level's goals on the bar "Goals" (with the
+// score), the combo while one runs, and an end panel with the result and
+// buttons to play again or leave. Its objects are children of the canvas it
+// sits on: "Goals", "Text_combo", "Panel_end" with "Card/Text_result",
+// "Card/Btn_retry" and "Card/Btn_back".
 class PuzzleHud : public engine::Component {
   protected:
     void Awake() override;
@@ -26,7 +29,7 @@ class PuzzleHud : public engine::Component {
     void ShowEnd(const char* title);
     void OnClick(const char* path, std::function<void()> action);
 
-    engine::Ref<engine::Text> score_;
+    engine::Ref<GameUI_Goal> goals_;
     engine::Ref<engine::Text> combo_;
     engine::Ref<engine::GameObject> panel_;
     engine::Ref<engine::Text> result_;
