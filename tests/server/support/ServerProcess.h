@@ -51,13 +51,24 @@ class ServerProcess {
     // Runs `qx-server admin ...` against the same database; answers its exit code.
     int Admin(const std::vector<std::string>& words, std::string* output = nullptr) const;
 
+    // What the server is given as --db: a file in the folder, or a new PostgreSQL database
+    // of its own when the tests run against PostgreSQL (see UsesPostgres).
+    const std::string& database() const { return database_; }
+
   private:
     std::filesystem::path folder_;
+    std::string database_;
     std::string content_;
     pid_t pid_ = -1;
     int port_ = 0;
     int64_t clock_ = 0;
 };
+
+// True when QX_TEST_POSTGRES names the state file of a running test cluster
+// (tools/postgres/test-cluster): every ServerProcess then gets a database of its own there.
+bool UsesPostgres();
+// A new, empty database in the test cluster; answers its URL for --db.
+std::string NewPostgresDatabase();
 
 // Answers of the server: status and the parsed envelope.
 inline constexpr const char* kSecretHeader = "X-Qx-Device-Secret";
