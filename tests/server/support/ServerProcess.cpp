@@ -99,9 +99,12 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ignored);
 }
 
-ServerProcess::ServerProcess(const fs::path& folder, std::string contentFolder)
+ServerProcess::ServerProcess(const fs::path& folder, std::string contentFolder,
+                             std::string database)
     : folder_(folder),
-      database_(UsesPostgres() ? NewPostgresDatabase() : (folder / "server.db").string()),
+      database_(!database.empty() ? std::move(database)
+                : UsesPostgres()  ? NewPostgresDatabase()
+                                  : (folder / "server.db").string()),
       content_(std::move(contentFolder)) {
     SetClock(KoreanTime(2024, 3, 6, 10));  // a Wednesday morning
 }

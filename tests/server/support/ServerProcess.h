@@ -29,8 +29,9 @@ class TempFolder {
 // the test sets it.
 class ServerProcess {
   public:
+    // `database`: another server's database() to share it; empty for a new one.
     explicit ServerProcess(const std::filesystem::path& folder,
-                           std::string contentFolder = QX_CONTENT_DIR);
+                           std::string contentFolder = QX_CONTENT_DIR, std::string database = "");
     ~ServerProcess();
 
     // Starts the server and waits (bounded) until it reports its port.
