@@ -206,4 +206,13 @@ std::string PgStorage::Secret(const std::string& name, const std::function<std::
     return conn->Run("SELECT value FROM settings WHERE name = $1", {name}).Text(0, 0);
 }
 
+bool PgStorage::Reachable() {
+    try {
+        auto conn = pool_.Acquire();
+        return conn->Run("SELECT 1").Rows() == 1;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
 }  // namespace qxs::store

@@ -140,9 +140,20 @@ void ServerProcess::KillHard() {
 
 void ServerProcess::Stop() {
     if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    AskToStop();
+    WaitForExit();
+}
+
+void ServerProcess::AskToStop() {
+    if (pid_ > 0) kill(pid_, SIGTERM);
+}
+
+int ServerProcess::WaitForExit() {
+    if (pid_ <= 0) return -1;
+    int status = 0;
+    waitpid(pid_, &status, 0);
     pid_ = -1;
+    return status;
 }
 
 void ServerProcess::SetClock(int64_t unixSeconds) {

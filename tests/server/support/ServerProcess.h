@@ -39,6 +39,9 @@ class ServerProcess {
     // Ends it the hard way, as a crash or a power cut would.
     void KillHard();
     void Stop();
+    // Sends SIGTERM and returns at once; WaitForExit then answers the exit status.
+    void AskToStop();
+    int WaitForExit();
 
     void SetClock(int64_t unixSeconds);
     // Options the next Start passes besides the usual ones.
