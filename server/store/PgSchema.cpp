@@ -65,12 +65,14 @@ CREATE UNIQUE INDEX IF NOT EXISTS rank_periods_one_open ON rank_periods((closed_
 
 CREATE TABLE IF NOT EXISTS rank_scores(
     period_id BIGINT NOT NULL REFERENCES rank_periods(period_id),
-    -- Ties sort by id in bytes, as in SQLite, whatever the database's locale.
-    user_id TEXT COLLATE "C" NOT NULL,
+    user_id TEXT NOT NULL,
     score BIGINT NOT NULL,
     reached_at BIGINT NOT NULL,
     PRIMARY KEY(period_id, user_id));
-CREATE INDEX IF NOT EXISTS rank_order ON rank_scores(period_id, score DESC, reached_at, user_id);
+-- Ties sort by id in bytes, as in SQLite, whatever the database's locale: the ranking's
+-- ORDER BY and comparisons name the same collation.
+CREATE INDEX IF NOT EXISTS rank_order
+    ON rank_scores(period_id, score DESC, reached_at, user_id COLLATE "C");
 
 -- Cloud ids compare without case: the unique index is on the lower-case form.
 CREATE TABLE IF NOT EXISTS cloud_accounts(

@@ -39,7 +39,7 @@ void PgStorage::ClosePeriod(PgConnection& conn, const RankPeriod& period, int64_
     conn.Run("UPDATE rank_periods SET closed_at = $2 WHERE period_id = $1", {period.id, now});
     auto ranked = conn.Run(
         "SELECT user_id FROM rank_scores WHERE period_id = $1 "
-        "ORDER BY score DESC, reached_at, user_id LIMIT $2",
+        "ORDER BY score DESC, reached_at, user_id COLLATE \"C\" LIMIT $2",
         {period.id, kRewardedRanks});
     for (int i = 0; i < ranked.Rows(); ++i)
         for (const auto& mail : rewardsFor(i + 1)) InsertMail(conn, ranked.Text(i, 0), mail, now);
@@ -100,9 +100,9 @@ std::vector<RankEntry> PgStorage::TopScores(int64_t periodId, int limit) {
         "  (SELECT string_agg(i.item_no::text, ',') FROM inventory i "
         "   WHERE i.user_id = s.user_id AND i.equipped = 1) "
         "FROM (SELECT user_id, score, reached_at FROM rank_scores WHERE period_id = $1 "
-        "      ORDER BY score DESC, reached_at, user_id LIMIT $2) s "
+        "      ORDER BY score DESC, reached_at, user_id COLLATE \"C\" LIMIT $2) s "
         "LEFT JOIN users u ON u.user_id = s.user_id "
-        "ORDER BY s.score DESC, s.reached_at, s.user_id",
+        "ORDER BY s.score DESC, s.reached_at, s.user_id COLLATE \"C\"",
         {periodId, limit});
     std::vector<RankEntry> entries(static_cast<size_t>(q.Rows()));
     for (int i = 0; i < q.Rows(); ++i) {
@@ -127,7 +127,7 @@ std::optional<RankEntry> PgStorage::OwnEntry(int64_t periodId, const std::string
         "SELECT me.score, 1 "
         "  + (SELECT COUNT(*) FROM rank_scores o WHERE o.period_id = $1 AND o.score > me.score) "
         "  + (SELECT COUNT(*) FROM rank_scores o WHERE o.period_id = $1 AND o.score = me.score "
-        "     AND (o.reached_at, o.user_id) < (me.reached_at, me.user_id)) "
+        "     AND (o.reached_at, o.user_id COLLATE \"C\") < (me.reached_at, me.user_id)) "
         "FROM rank_scores me WHERE me.period_id = $1 AND me.user_id = $2",
         {periodId, userId});
     if (q.Empty()) return std::nullopt;

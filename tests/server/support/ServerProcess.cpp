@@ -78,7 +78,10 @@ std::string NewPostgresDatabase() {
     std::random_device random;
     const std::string name = "qx_test_" + std::to_string(random()) + std::to_string(random());
     PGconn* conn = PQconnectdb(PostgresUrl("postgres").c_str());
-    const std::string create = "CREATE DATABASE " + name;  // the name is ours: digits
+    // A natural-language collation, so that an order that must be by bytes has to say so.
+    const std::string create = "CREATE DATABASE " + name +  // the name is ours: digits
+                               " TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'en-US'"
+                               " LOCALE 'C'";
     PGresult* result = PQexec(conn, create.c_str());
     const bool made = PQresultStatus(result) == PGRES_COMMAND_OK;
     const std::string error = PQerrorMessage(conn);

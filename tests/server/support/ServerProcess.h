@@ -71,7 +71,8 @@ class ServerProcess {
 // True when QX_TEST_POSTGRES names the state file of a running test cluster
 // (tools/postgres/test-cluster): every ServerProcess then gets a database of its own there.
 bool UsesPostgres();
-// A new, empty database in the test cluster; answers its URL for --db.
+// A new, empty database in the test cluster (sorting text in English, not by bytes);
+// answers its URL for --db.
 std::string NewPostgresDatabase();
 
 // Answers of the server: status and the parsed envelope.
