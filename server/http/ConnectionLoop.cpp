@@ -65,6 +65,12 @@ std::string PeerAddress(const sockaddr_storage& peer, int& port) {
     return text;
 }
 
+// Bytes the client sent that the loop has not read yet.
+bool HasUnreadBytes(int fd) {
+    char byte = 0;
+    return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
 }  // namespace
 
 struct ConnectionLoop::Connection {
@@ -186,7 +192,8 @@ void ConnectionLoop::BeginShutdown() {
     listenFd_ = -1;
     std::vector<int> idle;
     for (auto& [fd, c] : connections_)
-        if (c->state == Connection::State::Reading && c->input.empty()) idle.push_back(fd);
+        if (c->state == Connection::State::Reading && c->input.empty() && !HasUnreadBytes(fd))
+            idle.push_back(fd);
     for (int fd : idle) Close(fd);
 }
 
@@ -395,7 +402,7 @@ void ConnectionLoop::Discard(Connection& c) {
 }
 
 void ConnectionLoop::StartReading(Connection& c) {
-    if (shuttingDown_ && c.input.empty()) {
+    if (shuttingDown_ && c.input.empty() && !HasUnreadBytes(c.fd)) {
         Close(c.fd);
         return;
     }

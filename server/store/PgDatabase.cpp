@@ -72,7 +72,9 @@ void PgConnection::Exec(const char* sql) {
 PgResult PgConnection::Run(const char* sql, std::initializer_list<PgParam> params) {
     auto known = prepared_.find(sql);
     if (known == prepared_.end()) {
-        std::string name = "q" + std::to_string(prepared_.size());
+        // Built in two steps: GCC 12 warns wrongly about "q" + std::to_string(...).
+        std::string name = std::to_string(prepared_.size());
+        name.insert(0, "q");
         PQclear(Checked(conn_, PQprepare(conn_, name.c_str(), sql, 0, nullptr)));
         known = prepared_.emplace(sql, std::move(name)).first;
     }

@@ -53,10 +53,11 @@ class PgResult {
 };
 
 // A statement the database refused; `retry` when running the whole transaction again may
-// succeed (a serialization failure or a deadlock between servers).
+// succeed (a serialization failure or a deadlock between servers). One that still fails
+// after every attempt is answered as a busy database (503, try again).
 class PgError : public DatabaseError {
   public:
-    PgError(const std::string& what, bool retry) : DatabaseError(what, false), retry(retry) {}
+    PgError(const std::string& what, bool retry) : DatabaseError(what, retry), retry(retry) {}
     bool retry;
 };
 
