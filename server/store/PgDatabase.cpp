@@ -1,5 +1,6 @@
 #include "store/PgDatabase.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace qxs::store {
@@ -72,11 +73,11 @@ void PgConnection::Exec(const char* sql) {
 PgResult PgConnection::Run(const char* sql, std::initializer_list<PgParam> params) {
     auto known = prepared_.find(sql);
     if (known == prepared_.end()) {
-        // Built in two steps: GCC 12 warns wrongly about "q" + std::to_string(...).
-        std::string name = std::to_string(prepared_.size());
-        name.insert(0, "q");
-        PQclear(Checked(conn_, PQprepare(conn_, name.c_str(), sql, 0, nullptr)));
-        known = prepared_.emplace(sql, std::move(name)).first;
+        // Not "q" + std::to_string(...): GCC 12 warns wrongly about that (-Wrestrict).
+        char name[32];
+        std::snprintf(name, sizeof name, "q%zu", prepared_.size());
+        PQclear(Checked(conn_, PQprepare(conn_, name, sql, 0, nullptr)));
+        known = prepared_.emplace(sql, name).first;
     }
     std::vector<const char*> values;
     values.reserve(params.size());

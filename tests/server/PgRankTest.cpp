@@ -53,7 +53,9 @@ TEST(PgRank, AnswersAsTheEmbeddedStorageDoesWithManyTies) {
         const auto mine = shared.OwnEntry(sharedWeek, id);
         const auto reference = embedded.OwnEntry(embeddedWeek, id);
         ASSERT_EQ(mine.has_value(), reference.has_value()) << id;
-        if (mine) EXPECT_EQ(mine->rank, reference->rank) << id;
+        if (mine) {
+            EXPECT_EQ(mine->rank, reference->rank) << id;
+        }
     }
     EXPECT_FALSE(shared.OwnEntry(sharedWeek, "absent_QX"));
 }
