@@ -14,7 +14,8 @@ Usage:
 Options:
   --host ADDRESS     address to listen on (default 127.0.0.1)
   --port N           port to listen on, 0 for any free port (default 8080)
-  --db FILE          SQLite database file (default qx-server.db)
+  --db FILE|URL      SQLite database file (default qx-server.db), or a PostgreSQL
+                     database shared by several servers: postgresql://...
   --content FOLDER   content pack folder (default content)
   --static FOLDER    also serve this folder under / (the web client)
   --trusted-proxy ADDRESS

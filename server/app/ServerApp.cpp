@@ -10,6 +10,7 @@
 #include "content/ContentLoader.h"
 #include "http/ApiServer.h"
 #include "http/Routes.h"
+#include "store/PgStorage.h"
 
 namespace qxs::app {
 namespace {
@@ -19,6 +20,10 @@ namespace {
 int ConnectionCount() {
     return static_cast<int>(http::ApiServer::kWorkerThreads) + 1;
 }
+
+// A shared database serves every server process: each keeps few connections, so that
+// several fit in PostgreSQL's default limit of 100; the workers queue for them.
+constexpr int kPgConnections = 16;
 
 // The log is truncated once it passes about 16 MiB (4 KiB pages), looked at every second.
 constexpr auto kCheckpointPeriod = std::chrono::seconds(1);
@@ -50,7 +55,13 @@ Runtime::Runtime(const Options& options) {
         clock = std::make_unique<SystemClock>();
     else
         clock = std::make_unique<FileClock>(options.clockFile);
-    storage = std::make_unique<store::SqliteStorage>(options.database, ConnectionCount());
+    if (store::PgStorage::IsUrl(options.database)) {
+        storage = std::make_unique<store::PgStorage>(options.database, kPgConnections);
+    } else {
+        auto embedded = std::make_unique<store::SqliteStorage>(options.database, ConnectionCount());
+        sqlite = embedded.get();
+        storage = std::move(embedded);
+    }
     services = std::make_unique<http::Services>(*storage, pack, *clock,
                                                 storage->Secret("pseudonym-key", NewSecret));
 }
@@ -67,10 +78,12 @@ int RunServer(const Options& options) {
     RaiseDescriptorLimit();
 
     Runtime runtime(options);
-    runtime.storage->StartWalCheckpoints(kCheckpointPeriod, kMaxWalFrames);
-    // Weeks that ended while the server was down are paid before the first request; the
-    // board is filled once the port is open, and the database answers until then.
-    runtime.storage->DeferBoardFill();
+    if (runtime.sqlite) {
+        runtime.sqlite->StartWalCheckpoints(kCheckpointPeriod, kMaxWalFrames);
+        // The board is filled once the port is open, and the database answers until then.
+        runtime.sqlite->DeferBoardFill();
+    }
+    // Weeks that ended while the server was down are paid before the first request.
     runtime.services->CurrentRankPeriod();
 
     http::ApiServer api;
@@ -95,7 +108,9 @@ int RunServer(const Options& options) {
     });
     std::cout << "qx-server listening on http://" << options.host << ":" << port << "/"
               << std::endl;
-    std::thread boardFiller([&] { runtime.storage->FillBoardNow(); });
+    std::thread boardFiller([&] {
+        if (runtime.sqlite) runtime.sqlite->FillBoardNow();
+    });
     const bool served = api.Listen();
     boardFiller.join();
     // Wake the stopper if the server ended by itself.

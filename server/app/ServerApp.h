@@ -17,7 +17,9 @@ struct Runtime {
 
     content::Pack pack;
     std::unique_ptr<Clock> clock;
-    std::unique_ptr<store::SqliteStorage> storage;
+    std::unique_ptr<store::Storage> storage;
+    // The same storage when it is the embedded SQLite file (none for PostgreSQL).
+    store::SqliteStorage* sqlite = nullptr;
     std::unique_ptr<http::Services> services;
 };
 

@@ -23,6 +23,8 @@ constexpr int kListenBacklog = 1024;
 constexpr size_t kReadChunk = 16 * 1024;
 constexpr int kSweepMs = 50;
 constexpr auto kDrainTime = std::chrono::seconds(2);
+// How long a stopping server waits for the requests it took to be answered.
+constexpr auto kShutdownGrace = std::chrono::seconds(10);
 // Enough for a whole request at its caps; a client sending more before its answer
 // (pipelining) waits until the buffer drains.
 constexpr size_t kMaxBuffered = RequestFrame::kMaxHeadBytes + RequestFrame::kMaxBodyBytes;
@@ -61,6 +63,12 @@ std::string PeerAddress(const sockaddr_storage& peer, int& port) {
         port = ntohs(v4.sin_port);
     }
     return text;
+}
+
+// Bytes the client sent that the loop has not read yet.
+bool HasUnreadBytes(int fd) {
+    char byte = 0;
+    return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
 }
 
 }  // namespace
@@ -142,9 +150,10 @@ bool ConnectionLoop::Run() {
     slowLane_ = std::make_unique<httplib::ThreadPool>(limits_.slowLaneWorkers);
 
     epoll_event events[256];
-    while (!stopping_) {
+    while (!ShutDown()) {
+        if (stopping_ && !shuttingDown_) BeginShutdown();
         const int count = epoll_wait(epollFd_, events, 256, kSweepMs);
-        for (int i = 0; i < count && !stopping_; ++i) {
+        for (int i = 0; i < count; ++i) {
             const int fd = events[i].data.fd;
             if (fd == listenFd_) {
                 AcceptAll();
@@ -171,6 +180,25 @@ bool ConnectionLoop::Run() {
     slowLane_->shutdown();
     CloseAll();
     return true;
+}
+
+// A stopping server takes no new connections and lets its idle ones go, but answers every
+// request it already read (or is reading) before it ends, for a bounded while.
+void ConnectionLoop::BeginShutdown() {
+    shuttingDown_ = true;
+    shutdownDeadline_ = Clock::now() + kShutdownGrace;
+    epoll_ctl(epollFd_, EPOLL_CTL_DEL, listenFd_, nullptr);
+    ::close(listenFd_);
+    listenFd_ = -1;
+    std::vector<int> idle;
+    for (auto& [fd, c] : connections_)
+        if (c->state == Connection::State::Reading && c->input.empty() && !HasUnreadBytes(fd))
+            idle.push_back(fd);
+    for (int fd : idle) Close(fd);
+}
+
+bool ConnectionLoop::ShutDown() const {
+    return shuttingDown_ && (connections_.empty() || Clock::now() >= shutdownDeadline_);
 }
 
 void ConnectionLoop::Stop() {
@@ -286,7 +314,7 @@ void ConnectionLoop::Dispatch(Connection& c) {
     }
     c.state = Connection::State::Working;
     Watch(c, 0);  // hang-ups are still reported
-    const bool last = ++c.served >= limits_.requestsPerConnection;
+    const bool last = ++c.served >= limits_.requestsPerConnection || shuttingDown_;
     if (slow) ++slowLaneBusy_;
     (slow ? slowLane_ : workers_)->enqueue([this, fd = c.fd, generation = c.generation,
                                             address = c.address, port = c.port, last, slow,
@@ -374,6 +402,10 @@ void ConnectionLoop::Discard(Connection& c) {
 }
 
 void ConnectionLoop::StartReading(Connection& c) {
+    if (shuttingDown_ && c.input.empty() && !HasUnreadBytes(c.fd)) {
+        Close(c.fd);
+        return;
+    }
     c.output.clear();
     c.state = Connection::State::Reading;
     c.requestStarted = !c.input.empty();
@@ -397,7 +429,7 @@ void ConnectionLoop::ExpireDeadlines() {
     const auto now = Clock::now();
     if (now < nextSweep_) return;
     nextSweep_ = now + std::chrono::milliseconds(kSweepMs);
-    if (acceptPaused_) {
+    if (acceptPaused_ && listenFd_ >= 0) {
         epoll_event listening{EPOLLIN, {.fd = listenFd_}};
         epoll_ctl(epollFd_, EPOLL_CTL_MOD, listenFd_, &listening);
         acceptPaused_ = false;

@@ -51,7 +51,8 @@ class ConnectionLoop {
     int Bind(const std::string& host, int port, std::string& error);
     // Serves until Stop(); false when it could not start.
     bool Run();
-    // From any thread.
+    // From any thread: stops taking connections, answers the requests already taken (for
+    // up to 10 s), then Run returns.
     void Stop();
 
   private:
@@ -78,6 +79,8 @@ class ConnectionLoop {
     void Watch(Connection& c, uint32_t events);
     void Close(int fd);
     void CloseAll();
+    void BeginShutdown();
+    bool ShutDown() const;
 
     Limits limits_;
     Handler handler_;
@@ -91,6 +94,8 @@ class ConnectionLoop {
     int epollFd_ = -1;
     int wakeFd_ = -1;
     std::atomic<bool> stopping_{false};
+    bool shuttingDown_ = false;
+    Clock::time_point shutdownDeadline_;
     uint64_t nextGeneration_ = 1;
     Clock::time_point nextSweep_;
     bool acceptPaused_ = false;

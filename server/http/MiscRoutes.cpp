@@ -23,6 +23,12 @@ json MissionTimesWire(const std::string& userId, const json& stored) {
 }  // namespace
 
 void AddMiscRoutes(ApiServer& api, Services& s) {
+    // For a load balancer: 200 while this server and its database answer. A stopping
+    // server closes its port, which the balancer sees as well.
+    api.Get("/health", [&s](const httplib::Request&) -> json {
+        if (!s.storage.Reachable()) throw ApiError(503, "the database does not answer");
+        return "ok";
+    });
     // A GET that changes state, as the client sends it; it grants at most once a day.
     api.Get("/v1/qx/daily-reward", [&s](const httplib::Request& req) {
         const std::string userId = s.RequireUser(req, UserIdParam(req, "userId"));

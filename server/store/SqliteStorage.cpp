@@ -279,4 +279,14 @@ std::string SqliteStorage::Secret(const std::string& name,
     return value;
 }
 
+bool SqliteStorage::Reachable() {
+    try {
+        auto conn = pool_.Acquire();
+        auto q = conn->Query("SELECT 1");
+        return q.Step();
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
 }  // namespace qxs::store

@@ -97,6 +97,7 @@ class SqliteStorage : public Storage {
     std::optional<std::string> DeviceOfSecret(const std::string& secretHash) override;
     bool HasDeviceSecret(const std::string& deviceId) override;
 
+    bool Reachable() override;
     std::string Secret(const std::string& name, const std::function<std::string()>& make) override;
 
   private:

@@ -235,6 +235,9 @@ class Storage {
     virtual std::optional<std::string> DeviceOfSecret(const std::string& secretHash) = 0;
     virtual bool HasDeviceSecret(const std::string& deviceId) = 0;
 
+    // Whether the database answers now (for a load balancer's health check).
+    virtual bool Reachable() = 0;
+
     // A server secret kept with the data, made on first use.
     virtual std::string Secret(const std::string& name,
                                const std::function<std::string()>& make) = 0;

@@ -187,6 +187,7 @@ TEST_F(Attack, ASecondServerOnATakenPortRefusesToStart) {
 }
 
 TEST_F(Attack, TheDatabaseAndItsLogAreReadableByTheirOwnerOnly) {
+    if (UsesPostgres()) GTEST_SKIP() << "the database's files belong to PostgreSQL";
     NewUser("private_QX");  // a write, so the log exists
     for (const char* name : {"server.db", "server.db-wal", "server.db-shm"}) {
         const auto path = folder.path() / name;

@@ -1,6 +1,7 @@
 #include "ServerProcess.h"
 
 #include <fcntl.h>
+#include <libpq-fe.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -54,7 +55,41 @@ std::string ReadUntil(int fd, int timeoutMs, bool (*done)(const std::string&)) {
     return text;
 }
 
+std::string PostgresSocketFolder() {
+    const char* state = std::getenv("QX_TEST_POSTGRES");
+    if (!state || !*state) return {};
+    std::string folder;
+    std::ifstream(state) >> folder;
+    if (folder.empty()) throw std::runtime_error("no test cluster is running");
+    return folder;
+}
+
+std::string PostgresUrl(const std::string& name) {
+    return "postgresql:///" + name + "?host=" + PostgresSocketFolder() + "&user=qx";
+}
+
 }  // namespace
+
+bool UsesPostgres() {
+    return !PostgresSocketFolder().empty();
+}
+
+std::string NewPostgresDatabase() {
+    std::random_device random;
+    const std::string name = "qx_test_" + std::to_string(random()) + std::to_string(random());
+    PGconn* conn = PQconnectdb(PostgresUrl("postgres").c_str());
+    // A natural-language collation, so that an order that must be by bytes has to say so.
+    const std::string create = "CREATE DATABASE " + name +  // the name is ours: digits
+                               " TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'en-US'"
+                               " LOCALE 'C'";
+    PGresult* result = PQexec(conn, create.c_str());
+    const bool made = PQresultStatus(result) == PGRES_COMMAND_OK;
+    const std::string error = PQerrorMessage(conn);
+    PQclear(result);
+    PQfinish(conn);
+    if (!made) throw std::runtime_error("cannot make a test database: " + error);
+    return PostgresUrl(name);
+}
 
 TempFolder::TempFolder() {
     std::random_device random;
@@ -67,8 +102,13 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ignored);
 }
 
-ServerProcess::ServerProcess(const fs::path& folder, std::string contentFolder)
-    : folder_(folder), content_(std::move(contentFolder)) {
+ServerProcess::ServerProcess(const fs::path& folder, std::string contentFolder,
+                             std::string database)
+    : folder_(folder),
+      database_(!database.empty() ? std::move(database)
+                : UsesPostgres()  ? NewPostgresDatabase()
+                                  : (folder / "server.db").string()),
+      content_(std::move(contentFolder)) {
     SetClock(KoreanTime(2024, 3, 6, 10));  // a Wednesday morning
 }
 
@@ -79,9 +119,9 @@ ServerProcess::~ServerProcess() {
 void ServerProcess::Start() {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
-    std::vector<std::string> argv = {QX_SERVER_BIN, "--port", "0", "--db",
-                                     (folder_ / "server.db").string(), "--content", content_,
-                                     "--clock-file", (folder_ / "clock").string()};
+    std::vector<std::string> argv = {QX_SERVER_BIN, "--port",  "0",
+                                     "--db",        database_, "--content",
+                                     content_,      "--clock-file", (folder_ / "clock").string()};
     argv.insert(argv.end(), extraOptions.begin(), extraOptions.end());
     pid_ = Spawn(argv, pipeFds[1]);
     close(pipeFds[1]);
@@ -103,9 +143,20 @@ void ServerProcess::KillHard() {
 
 void ServerProcess::Stop() {
     if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    AskToStop();
+    WaitForExit();
+}
+
+void ServerProcess::AskToStop() {
+    if (pid_ > 0) kill(pid_, SIGTERM);
+}
+
+int ServerProcess::WaitForExit() {
+    if (pid_ <= 0) return -1;
+    int status = 0;
+    waitpid(pid_, &status, 0);
     pid_ = -1;
+    return status;
 }
 
 void ServerProcess::SetClock(int64_t unixSeconds) {
@@ -123,8 +174,8 @@ httplib::Client ServerProcess::Client() const {
 
 int ServerProcess::Admin(const std::vector<std::string>& words, std::string* output) const {
     std::vector<std::string> argv = {
-        QX_SERVER_BIN, "--db",         (folder_ / "server.db").string(), "--content",
-        content_,      "--clock-file", (folder_ / "clock").string(),     "admin"};
+        QX_SERVER_BIN, "--db",         database_, "--content",
+        content_,      "--clock-file", (folder_ / "clock").string(), "admin"};
     argv.insert(argv.end(), words.begin(), words.end());
     return RunProgram(argv, output);
 }

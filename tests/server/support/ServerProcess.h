@@ -29,8 +29,9 @@ class TempFolder {
 // the test sets it.
 class ServerProcess {
   public:
+    // `database`: another server's database() to share it; empty for a new one.
     explicit ServerProcess(const std::filesystem::path& folder,
-                           std::string contentFolder = QX_CONTENT_DIR);
+                           std::string contentFolder = QX_CONTENT_DIR, std::string database = "");
     ~ServerProcess();
 
     // Starts the server and waits (bounded) until it reports its port.
@@ -38,6 +39,9 @@ class ServerProcess {
     // Ends it the hard way, as a crash or a power cut would.
     void KillHard();
     void Stop();
+    // Sends SIGTERM and returns at once; WaitForExit then answers the exit status.
+    void AskToStop();
+    int WaitForExit();
 
     void SetClock(int64_t unixSeconds);
     // Options the next Start passes besides the usual ones.
@@ -51,13 +55,25 @@ class ServerProcess {
     // Runs `qx-server admin ...` against the same database; answers its exit code.
     int Admin(const std::vector<std::string>& words, std::string* output = nullptr) const;
 
+    // What the server is given as --db: a file in the folder, or a new PostgreSQL database
+    // of its own when the tests run against PostgreSQL (see UsesPostgres).
+    const std::string& database() const { return database_; }
+
   private:
     std::filesystem::path folder_;
+    std::string database_;
     std::string content_;
     pid_t pid_ = -1;
     int port_ = 0;
     int64_t clock_ = 0;
 };
+
+// True when QX_TEST_POSTGRES names the state file of a running test cluster
+// (tools/postgres/test-cluster): every ServerProcess then gets a database of its own there.
+bool UsesPostgres();
+// A new, empty database in the test cluster (sorting text in English, not by bytes);
+// answers its URL for --db.
+std::string NewPostgresDatabase();
 
 // Answers of the server: status and the parsed envelope.
 inline constexpr const char* kSecretHeader = "X-Qx-Device-Secret";

@@ -1,0 +1,50 @@
+// What a load balancer relies on: the health answer, and a stop that answers every request
+// the server already took before it ends.
+#include <sys/wait.h>
+
+#include "ApiFixture.h"
+#include "RawConnection.h"
+
+namespace qxs::testing {
+namespace {
+
+class Operations : public ApiTest {};
+
+TEST_F(Operations, HealthAnswersWhileTheDatabaseDoes) {
+    Reply health = Get("/health");
+    EXPECT_EQ(health.status, 200);
+    EXPECT_EQ(health.data(), "ok");
+}
+
+TEST_F(Operations, AStoppingServerAnswersTheRequestItIsReadingAndThenEnds) {
+    NewUser("inflight_QX");
+    const std::string body = R"({"qxUserId":"inflight_QX","qxNickName":"kept"})";
+    const std::string head = "POST /v1/qx/save-user-info HTTP/1.1\r\nHost: t\r\n"
+                             "Content-Type: application/json\r\n" +
+                             std::string(kSecretHeader) + ": " + secrets["inflight_QX"] +
+                             "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    RawConnection inFlight(server.port());
+    RawConnection idle(server.port());
+    ASSERT_TRUE(inFlight.Send(head + body.substr(0, 10)));
+    ASSERT_TRUE(idle.Send(""));
+
+    server.AskToStop();
+    // Once the port refuses new clients the server is stopping; the half-sent request is
+    // still taken to its end.
+    bool refused = false;
+    for (int i = 0; i < 2000 && !refused; ++i) refused = !RawConnection(server.port()).connected();
+    ASSERT_TRUE(refused) << "the port stayed open";
+    ASSERT_TRUE(inFlight.Send(body.substr(10)));
+    const std::string answer = inFlight.ReadAll(5000);
+    EXPECT_EQ(StatusOf(answer), 200) << answer;
+    EXPECT_NE(answer.find("\"qxNickName\":\"kept\""), std::string::npos) << answer;
+    EXPECT_EQ(idle.ReadAll(5000), "");  // let go without an answer
+
+    const int status = server.WaitForExit();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    server.Start();
+    EXPECT_EQ(Get("/v1/qx/user-info?userId=inflight_QX").data()["qxNickName"], "kept");
+}
+
+}  // namespace
+}  // namespace qxs::testing
