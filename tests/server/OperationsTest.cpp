@@ -2,6 +2,8 @@
 // the server already took before it ends.
 #include <sys/wait.h>
 
+#include <chrono>
+
 #include "ApiFixture.h"
 #include "RawConnection.h"
 
@@ -31,8 +33,12 @@ TEST_F(Operations, AStoppingServerAnswersTheRequestItIsReadingAndThenEnds) {
     server.AskToStop();
     // Once the port refuses new clients the server is stopping; the half-sent request is
     // still taken to its end.
+    // Bounded by time, not by a count of tries: a fast build tries faster than
+    // the server takes its signal.
     bool refused = false;
-    for (int i = 0; i < 2000 && !refused; ++i) refused = !RawConnection(server.port()).connected();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!refused && std::chrono::steady_clock::now() < deadline)
+        refused = !RawConnection(server.port()).connected();
     ASSERT_TRUE(refused) << "the port stayed open";
     ASSERT_TRUE(inFlight.Send(body.substr(10)));
     const std::string answer = inFlight.ReadAll(5000);
