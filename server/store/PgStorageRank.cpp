@@ -1,24 +1,8 @@
 // The weekly ranking, answered from the database's ranking index.
-#include <sstream>
-
 #include "store/PgStorage.h"
+#include "store/RankRows.h"
 
 namespace qxs::store {
-namespace {
-
-// The best rank that can carry a reward; the client shows the top 100.
-constexpr int kRewardedRanks = 100;
-
-std::vector<int> SplitItems(const std::string& text) {
-    std::vector<int> items;
-    std::stringstream in(text);
-    std::string part;
-    while (std::getline(in, part, ','))
-        if (!part.empty()) items.push_back(std::stoi(part));
-    return items;
-}
-
-}  // namespace
 
 std::optional<RankPeriod> PgStorage::FindOpenPeriod(PgConnection& conn) {
     auto q = conn.Run(

@@ -1,25 +1,9 @@
 // The weekly ranking.
 #include <nlohmann/json.hpp>
-#include <sstream>
-
+#include "store/RankRows.h"
 #include "store/SqliteStorage.h"
 
 namespace qxs::store {
-namespace {
-
-// The best rank that can carry a reward; the client shows the top 100.
-constexpr int kRewardedRanks = 100;
-
-std::vector<int> SplitItems(const std::string& text) {
-    std::vector<int> items;
-    std::stringstream in(text);
-    std::string part;
-    while (std::getline(in, part, ','))
-        if (!part.empty()) items.push_back(std::stoi(part));
-    return items;
-}
-
-}  // namespace
 
 std::optional<RankPeriod> SqliteStorage::FindOpenPeriod(Connection& conn) {
     auto q = conn.Query(
