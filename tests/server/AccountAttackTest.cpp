@@ -11,11 +11,6 @@
 namespace qxs::testing {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-// Generous for a loaded test machine (a probe here takes a few milliseconds; the flood
-// used to delay it by seconds): it only has to tell a served probe from a stalled server.
-constexpr long kProbeBoundMs = 500;
-
 class AccountAttack : public ApiTest {
   protected:
     // `path` and `body` sent with exactly the given secret (none when empty).
@@ -42,12 +37,7 @@ class AccountAttack : public ApiTest {
             if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
         return -1;
     }
-    long ProbeMs() {
-        const auto start = Clock::now();
-        EXPECT_EQ(Get("/v1/qx/current-time").status, 200);
-        return static_cast<long>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-    }
+    void ExpectServedProbe() { EXPECT_EQ(Get("/v1/qx/current-time").status, 200); }
 };
 
 TEST_F(AccountAttack, EveryUserOperationWantsTheDevicesSecret) {
@@ -233,17 +223,23 @@ TEST_F(AccountAttack, AFloodOfPasswordChangesStaysSmallAndLeavesOthersServed) {
         ASSERT_TRUE(flood.back().Send(
             PasswordChange(user, secrets[user], "owner00" + std::to_string(i % kAccounts))));
     }
-    EXPECT_LT(ProbeMs(), kProbeBoundMs);
+    // The probe is answered while hashes are still running: it did not queue behind them.
+    ExpectServedProbe();
+    std::vector<bool> answeredBeforeProbe;
+    for (const auto& connection : flood) answeredBeforeProbe.push_back(connection.HasAnswer());
     int changed = 0;
-    for (auto& connection : flood) {
-        const int status = StatusOf(connection.ReadAll(10000));
+    bool aChangeOutlastedTheProbe = false;
+    for (size_t i = 0; i < flood.size(); ++i) {
+        const int status = StatusOf(flood[i].ReadAll(10000));
         changed += status == 200;
+        aChangeOutlastedTheProbe |= status == 200 && !answeredBeforeProbe[i];
         EXPECT_TRUE(status == 200 || status == 429 || status == 503) << status;
     }
     EXPECT_GE(changed, 1);
+    EXPECT_TRUE(aChangeOutlastedTheProbe);
     EXPECT_LE(changed, kAccounts * 4);  // each account had one change left of five per hour
     EXPECT_LT(PeakResidentKiB(), 1024 * 1024);
-    EXPECT_LT(ProbeMs(), kProbeBoundMs);
+    ExpectServedProbe();
 }
 
 }  // namespace

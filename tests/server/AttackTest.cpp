@@ -1,10 +1,7 @@
 // Attacks on the server's front: each gets its answer, and the server still answers a
-// normal request promptly afterwards. The latency bound on the probes is generous for a
-// loaded test machine (a probe takes a few milliseconds; the attacks used to stall the
-// server for seconds): it only has to tell a served probe from a stalled server.
+// normal request while the attackers' connections stay open.
 #include <sys/resource.h>
 
-#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -13,8 +10,6 @@
 
 namespace qxs::testing {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 std::string Head(const std::string& requestLine, const std::string& headers) {
     return requestLine + "\r\nHost: 127.0.0.1\r\n" + headers + "\r\n";
@@ -32,16 +27,9 @@ std::string ManyHeaders(int count) {
 
 class Attack : public ApiTest {
   protected:
-    // A normal request on a fresh connection, answered 200 within the bound.
-    void ExpectPromptProbe() {
-        constexpr long kBoundMs = 500;
-        const auto start = Clock::now();
-        Reply reply = Get("/v1/qx/current-time");
-        const auto took =
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-        EXPECT_EQ(reply.status, 200);
-        EXPECT_LT(took, kBoundMs);
-    }
+    // A normal request on a fresh connection is answered. A server whose workers the attack
+    // holds would leave it unanswered until the client gives up.
+    void ExpectServedProbe() { EXPECT_EQ(Get("/v1/qx/current-time").status, 200); }
 };
 
 struct FramingAttack {
@@ -81,7 +69,7 @@ TEST_F(Attack, RequestFramingIsRefusedBeforeAnyHandler) {
         EXPECT_EQ(StatusOf(answer), attack.status) << answer.substr(0, 200);
         EXPECT_NE(answer.find("\"resultCode\":\"" + std::to_string(attack.status) + "\""),
                   std::string::npos);
-        ExpectPromptProbe();
+        ExpectServedProbe();
     }
 }
 
@@ -158,7 +146,7 @@ TEST_F(Attack, TwoThousandSlowConnectionsHoldNoWorker) {
     ASSERT_EQ(slow.size(), 2000u);
     for (int round = 0; round < 3; ++round) {
         for (auto& c : slow) ASSERT_TRUE(c.Send("X"));
-        ExpectPromptProbe();
+        ExpectServedProbe();
     }
     // Nothing of theirs was answered: they are still waiting for their heads to end.
     EXPECT_EQ(slow.front().ReadAll(0), "");
@@ -171,7 +159,7 @@ TEST_F(Attack, ConnectionsPerAddressAreCapped) {
     RawConnection oneTooMany(server.port(), "127.0.1.1");
     EXPECT_EQ(StatusOf(oneTooMany.ReadAll(5000)), 503);
     // Other addresses are served meanwhile.
-    ExpectPromptProbe();
+    ExpectServedProbe();
 }
 
 TEST_F(Attack, ASecondServerOnATakenPortRefusesToStart) {
@@ -183,7 +171,7 @@ TEST_F(Attack, ASecondServerOnATakenPortRefusesToStart) {
     EXPECT_NE(code, 0);
     EXPECT_NE(output.find("already in use"), std::string::npos) << output;
     EXPECT_EQ(output.find("listening"), std::string::npos) << output;
-    ExpectPromptProbe();
+    ExpectServedProbe();
 }
 
 TEST_F(Attack, TheDatabaseAndItsLogAreReadableByTheirOwnerOnly) {

@@ -54,6 +54,11 @@ std::string RawConnection::ReadAll(int timeoutMs) {
     }
 }
 
+bool RawConnection::HasAnswer() const {
+    pollfd p{fd_, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0;
+}
+
 int StatusOf(const std::string& response) {
     if (response.rfind("HTTP/1.1 ", 0) != 0 || response.size() < 12) return 0;
     return std::stoi(response.substr(9, 3));

@@ -19,6 +19,8 @@ class RawConnection {
     bool Send(const std::string& bytes);
     // Everything the server sends until it closes or `timeoutMs` pass without a byte.
     std::string ReadAll(int timeoutMs);
+    // Whether the server has sent something (or closed) by now, without waiting.
+    bool HasAnswer() const;
 
   private:
     int fd_ = -1;
