@@ -84,11 +84,8 @@ void WirePuzzleGame(GameServices& s, engine::GameObject& game) {
             UserInfoHandler::OnPuzzleClear(*puzzle, LocalTimeOf(start));
         SaveToServer();
     };
-    s.checkHighScore = [](int score) {
-        if (!UserInfoHandler::CheckHighScore(score)) return;
-        UserInfoHandler::SaveHighScore(score);
-        if (auto* sam = ServerAPIManager::sam) engine::StartRoutine(sam, sam->SaveHighScore(score));
-    };
+    // A new best is only marked while playing; the fail and pause popups send it.
+    s.checkHighScore = [](int score) { UserInfoHandler::CheckHighScore(score); };
     s.updatePuzzleModeTime = [](int typeNum, GameServices::TimePoint start) {
         UserInfoHandler::UpdatePuzzleModeTime(typeNum, LocalTimeOf(start));
     };

@@ -49,7 +49,7 @@ class PuzzleSceneFixture {
         engine::Screen::SetSize(width, height);
         qx::PuzzleSession::launch = launch;
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("03_PuzzleScene"));
-        Steps(30);  // start, the first set and its pop-in
+        Steps(150);  // start, the first set and the start popup's two seconds
         game = qx::GameScript::gs;
         ASSERT_NE(game, nullptr);
         board = game->mapScript.get();
