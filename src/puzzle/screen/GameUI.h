@@ -90,6 +90,7 @@ class GameUI : public PuzzlePopupHost {
     engine::Ref<Popup_PlayContinue> popup_continue_;
     engine::Ref<Popup_GameInterruption> popup_interruption_;
     bool initialized_ = false;
+    int shownScore_ = 0;
 };
 
 }  // namespace qx

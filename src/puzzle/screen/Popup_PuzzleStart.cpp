@@ -24,7 +24,7 @@ void Enlarge(engine::Text& text, float by, float rise) {
 
 void Popup_PuzzleStart::InitPopup() {
     using popup_parts::At;
-    text_header_ = At<engine::Text>(gameObject(), "Box/Text_header");
+    text_header_ = At<engine::Text>(gameObject(), "Box/top/Text_header");
     text_guide_ = At<engine::Text>(gameObject(), "Box/Text_guide");
     goals_ = At<GameUI_Goal>(gameObject(), "Box/Goals");
     tutorialImage_ = gameObject().Find("Box/TutorialImage");

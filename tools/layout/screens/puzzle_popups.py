@@ -107,11 +107,10 @@ def continue_popup():
                         exit_button=False, children=[
                             body_text("Text_body", "광고를 보고\n지금 판에서 이어서 할까요?", top=150,
                                       bottom=640, size=48),
-                            obj("Countdown", rect("center", pos=(0, 40), size=(240, 240)),
-                                [image_comp(theme.GLOW, color="#FFD86B")], [
-                                    text("Text_countDown", rect("stretch"), "5", 150, "#FF8A3D",
-                                         gradient=("#FFC65C", "#FF6A3D")),
-                                ]),
+                            image("Glow", rect("center", pos=(0, 40), size=(300, 300)), theme.GLOW,
+                                  color="#FFD86B"),
+                            text("Text_countDown", rect("center", pos=(0, 40), size=(240, 240)), "5", 150,
+                                 "#FF8A3D", gradient=("#FFC65C", "#FF6A3D")),
                             obj("Slider_countdown", rect("bottom", pivot=(0.5, 0), pos=(0, 250), size=(700, 40)),
                                 [comp("Slider", fillRect="Fill Area/Fill", interactable=False, maxValue=5)], [
                                     image("Background", rect("stretch"), theme.PILL, "#E4DDFB", sliced=True),
