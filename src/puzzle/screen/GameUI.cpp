@@ -69,8 +69,8 @@ void GameUI::FindObjects() {
     effect_gameOver_ = Child("Effect_gameOver");
     gameOverNotice_ = Child("GameOverNotice");
     effect_playContinue_ = Child("Effect_playContinue");
-    clearEffect_s = Child("ClearEffect_s");
-    clearEffect_c = Child("ClearEffect_c");
+    clearEffect_s = gameObject().FindChild("ClearEffect_s");
+    clearEffect_c = gameObject().FindChild("ClearEffect_c");
 }
 
 void GameUI::InitUI() {

@@ -56,19 +56,6 @@ def continue_banner():
     ], active=False)
 
 
-def clear_effects():
-    spin = comp("TweenAnimation", animation="rotate", to=[360, 0, 0], duration=8, loops=-1, ease="Linear",
-                relative=True)
-    return [
-        obj("ClearEffect_s", rect("center", pos=(0, 120), size=(1400, 1400)),
-            [image_comp(UI + "ClearBurst", color="#FFFFFFB0"), spin], active=False),
-        obj("ClearEffect_c", rect("center", pos=(0, 120), size=(900, 900)),
-            [image_comp(theme.GLOW, color="#FFE7A0C0"),
-             comp("TweenAnimation", animation="scale", **{"from": [0.3, 0.3, 1]}, to=[1, 1, 1],
-                  duration=0.5, ease="OutBack")], active=False),
-    ]
-
-
 def level_change():
     """The developer panel of test builds."""
     return obj("LevelChange", rect("bottom-left", pivot=(0, 0), pos=(20, 20), size=(520, 90)),
@@ -89,7 +76,6 @@ def screen():
         top_button("Btn_setting", "top-right", -100, "Icon_setting"),
         goals_bar(),
         level_change(),
-        *clear_effects(),
         game_over_effect(),
         game_over_notice(),
         continue_banner(),

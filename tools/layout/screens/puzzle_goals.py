@@ -42,7 +42,7 @@ def goal_score(look, width):
                   sliced=True, gradient=("#FFE27A", "#FFB13D"))]),
         obj("Target", rect("bottom-right", pivot=(1, 0), pos=(-100, 66), size=(300, 50)), [], [
             text("Text", rect("stretch"), "0", 38, look.soft, align="middleRight")]),
-        obj("Current", rect("top", pivot=(0.5, 1), pos=(0, -12), size=(500, 86)), [], [
+        obj("Current", rect("top", pivot=(0.5, 1), pos=(0, -18), size=(500, 84)), [], [
             text("Text", rect("stretch"), "0", 80, look.main, gradient=look.main_gradient)]),
         text("Label_target", rect("bottom-left", pivot=(0, 0), pos=(100, 66), size=(300, 50)),
              "목표 점수", 38, look.soft, align="middleLeft"),

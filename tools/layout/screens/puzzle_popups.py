@@ -67,8 +67,21 @@ def reward_block():
                ])
 
 
+def clear_effects():
+    """Behind the clear popup's card: golden rays and a glow that pop in."""
+    def pop(duration):
+        return comp("TweenAnimation", animation="scale", **{"from": [0.4, 0.4, 1]}, to=[1, 1, 1],
+                    duration=duration, ease="OutBack")
+    return [
+        hidden(obj("ClearEffect_c", rect("center", pos=(0, 80), size=(1300, 1300)),
+                   [image_comp(theme.GLOW, color="#FFE7A0A0"), pop(0.4)])),
+        hidden(obj("ClearEffect_s", rect("center", pos=(0, 560), size=(560, 560)),
+                   [image_comp("03_Puzzle/UI/ClearBurst"), pop(0.5)])),
+    ]
+
+
 def clear_popup():
-    frame = popup_frame("Popup_puzzleClear", [comp("Popup_puzzleClear")], (900, 1120), "레벨 클리어!",
+    frame = popup_frame("Popup_puzzleClear", [comp("Popup_puzzleClear")], (900, 1000), "레벨 클리어!",
                         exit_button=False, children=[
                             card_goals(rect("top", pivot=(0.5, 1), pos=(0, -150), size=(800, 260)), 800),
                             obj("Layout", rect("stretch", offsets=[0, 40, 0, 440]), [], [
@@ -77,11 +90,12 @@ def clear_popup():
                                 wide_button("Btn_goHome", 20, "홈으로", "purple"),
                             ]),
                         ])
+    frame["children"][0:0] = clear_effects()
     return dimmed(frame)
 
 
 def fail_popup():
-    frame = popup_frame("Popup_puzzleFail", [comp("Popup_puzzleFail")], (900, 1120), "아쉬워요!",
+    frame = popup_frame("Popup_puzzleFail", [comp("Popup_puzzleFail")], (900, 1000), "아쉬워요!",
                         exit_button=False, children=[
                             obj("Layout", rect("stretch", offsets=[0, 40, 0, 150]), [], [
                                 text("Text_puzzleLevel", rect("top", pivot=(0.5, 1), pos=(0, -10),
