@@ -4,6 +4,7 @@
 // puzzles, wired to the user record as in the client.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "PuzzleScreenFixture.h"
 #include "data/RankInfo.h"
+#include "ui/Image.h"
 
 namespace scene_test {
 namespace {
@@ -184,6 +186,50 @@ TEST_F(PuzzleScreenTest, TheContinueOfferEndsInTheFailPopupWhenLeftAloneOrWithou
         ASSERT_EQ(static_cast<int>(toasts.size()), c.toasts);
         if (c.toasts) EXPECT_EQ(toasts[0], "네트워크 문제로 인해 광고를 불러올 수 없었습니다.");
         EXPECT_EQ(game->playContinueCount, 1);
+    }
+}
+
+// A ranking game's end: Pimmo's face tells the result; a new best is sent
+// first, with the buttons waiting, and they come back even when sending fails
+// (here there is no server, so it always fails and offers a retry).
+TEST_F(PuzzleScreenTest, TheRankingFailPopupShowsTheResultAndSendsANewBestFirst) {
+    const struct {
+        bool newBest;
+        int score;
+        const char* face;
+        qx::SFX sound;
+    } cases[] = {
+        {true, 150, "RankEndChar_2", qx::SFX::puzzleClear},
+        {false, 60, "RankEndChar_1", qx::SFX::playContinue},  // more than half the best of 100
+        {false, 50, "RankEndChar_0", qx::SFX::puzzleFail},
+    };
+    for (const auto& c : cases) {
+        PuzzleLaunch ranking;
+        ranking.randomSeed = 4;
+        Load(1080, 1920, ranking);
+        qx::MyProfile::myProfile = std::make_shared<qx::UserProfile>();
+        qx::MyProfile::myProfile->highScore = 100;
+        qx::UserState::highScoreUpdated = c.newBest;
+        std::vector<qx::SFX> sounds;
+        std::vector<std::string> errors;
+        auto& hub = EventHandler::Get();
+        hub.playSFX.Subscribe([&](qx::SFX s) { sounds.push_back(s); });
+        hub.onNetworkError.Subscribe([&](const std::string& m, int kind, std::function<void()> retry) {
+            errors.push_back(m + " " + std::to_string(kind) + (retry ? " retry" : ""));
+        });
+        game->ScoreUp(c.score);
+        hub.onGiveUpContinue.Raise();
+        Steps(3);
+        ASSERT_TRUE(Shown("Popup_puzzleFail"));
+        auto* face = At("Popup_puzzleFail/Box/top/char")->GetComponent<engine::Image>();
+        ASSERT_TRUE(face && face->sprite) << c.face;
+        EXPECT_NE(face->sprite->name().find(c.face), std::string::npos) << face->sprite->name();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), c.sound), 1) << c.face;
+        EXPECT_EQ(errors, c.newBest ? std::vector<std::string>{"점수 저장 실패 1 retry"}
+                                    : std::vector<std::string>{});
+        EXPECT_TRUE(ButtonAt("Popup_puzzleFail/Box/Layout/Btn_playAgain")->interactable);
+        EXPECT_TRUE(ButtonAt("Popup_puzzleFail/Box/Layout/Btn_giveUp")->interactable);
+        qx::UserState::highScoreUpdated = false;
     }
 }
 

@@ -225,7 +225,7 @@ def main():
         save(folder, 'RankEndChar_%d' % number, (300, 300), pimmo_shader(300, face))
     save(folder, 'ShockEffect', (200, 200), shock_shader(200))
     save(folder, 'Exclaim', (90, 180), exclaim_shader(90, 180))
-    save(folder, 'ClearBurst', (400, 400), burst_shader(400))
+    save(folder, 'ClearBurst', (300, 300), burst_shader(300))
     save(folder, 'Icon_pause', (128, 128), round_icon(128, pause_glyph))
     save(folder, 'Icon_setting', (128, 128), round_icon(128, gear_glyph))
 

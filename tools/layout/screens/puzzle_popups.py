@@ -9,7 +9,6 @@ from qxlayout.widgets import button, icon, image, image_comp, text
 
 from screens.puzzle_goals import card_goals
 
-RANK_END_CHAR = "03_Puzzle/UI/RankEndChar_0"
 TUTORIAL_BLOCK = "03_Puzzle/Sprites/BlockColor/BlockColor_3"
 AD_BACKDROP = "00_Common/Ad/Backdrop"
 AD_PRODUCT = "00_Common/Ad/Product"
@@ -108,9 +107,10 @@ def fail_popup():
                                 wide_button("Btn_giveUp", 20, "나가기", "purple"),
                             ]),
                         ])
-    # Pimmo's face of a ranking game's end sits on the ribbon.
+    # Pimmo's face of a ranking game's end sits on the ribbon (its picture,
+    # "03_Puzzle/UI/RankEndChar_N", is chosen when the popup opens).
     child(child(frame, "Box"), "top")["children"].append(
-        hidden(image("char", rect("top", pivot=(0.5, 0), pos=(0, -10), size=(240, 240)), RANK_END_CHAR,
+        hidden(image("char", rect("top", pivot=(0.5, 0), pos=(0, -10), size=(240, 240)),
                      preserveAspect=True)))
     return dimmed(frame)
 
