@@ -2,6 +2,7 @@
 
 #include "ads/AdComponents.h"
 #include "app/AppComponents.h"
+#include "bridge/JavascriptReceiver.h"
 #include "layout/ComponentRegistry.h"
 #include "main/showcase/ShowcaseComponents.h"
 #include "meta/MetaComponents.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     RegisterAdComponents();
     RegisterPuzzleComponents();
     RegisterMetaComponents();
+    engine::ComponentRegistry::Register<JavascriptReceiver>("JavascriptReceiver");
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(
         [] { return engine::EventSystem::IsPointerOverGameObject(); });
