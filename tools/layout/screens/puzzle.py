@@ -5,6 +5,7 @@ animations, the popups), and the piece templates."""
 from qxlayout import theme
 from qxlayout.board import BOARD_Y, CAMERA_SIZE, SHAPES, board_cell, piece_template, sprite_renderer
 from qxlayout.core import comp, obj, rect
+from qxlayout.hud import user_state_strip
 from qxlayout.popups import touch_guard
 from qxlayout.widgets import image, image_comp, input_field, text
 
@@ -58,7 +59,7 @@ def continue_banner():
 
 def level_change():
     """The developer panel of test builds."""
-    return obj("LevelChange", rect("bottom-left", pivot=(0, 0), pos=(20, 20), size=(520, 90)),
+    return obj("LevelChange", rect("bottom-right", pivot=(1, 0), pos=(-20, 30), size=(520, 90)),
                [comp("LevelChange")], [
                    text("Text_level", rect("left", pivot=(0, 0.5), size=(260, 90)), "", 34, "#FFFFFFB0",
                         align="middleLeft"),
@@ -75,6 +76,7 @@ def screen():
         top_button("Btn_back", "top-left", 100, "Icon_pause"),
         top_button("Btn_setting", "top-right", -100, "Icon_setting"),
         goals_bar(),
+        user_state_strip(rect("bottom-left", pivot=(0, 0), pos=(50, 40), size=(380, 100))),
         level_change(),
         game_over_effect(),
         game_over_notice(),
