@@ -140,7 +140,7 @@ def continue_popup():
 
 def interruption_popup():
     """Pause: go on, play again or give up."""
-    return popup_frame("Popup_gameInterruption", [comp("Popup_GameInterruption")], (860, 820),
+    return popup_frame("Popup_gameInterruption", [comp("Popup_GameInterruption")], (860, 740),
                        "일시 정지", exit_button=False, children=[
                            obj("Layout", rect("stretch", offsets=[0, 50, 0, 150]), [], [
                                wide_button("Btn_gameContinue", 360, "계속하기", "green"),
