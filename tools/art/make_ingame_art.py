@@ -2,7 +2,7 @@
 """Draws the in-game screen's pictures in the game's glossy, soft look: the
 mascot Pimmo shocked at a game over, the shock burst and the exclamation mark
 beside it, Pimmo's three faces of a ranking game's end (0 down, 1 pleased,
-2 a new best), the clear burst, and the pause and settings button icons.
+2 a new best) and the clear burst.
 
     python3 tools/art/make_ingame_art.py [assets/resources]
 
@@ -185,37 +185,6 @@ def burst_shader(s):
     return shade
 
 
-# ------------------------------------------------------------------ icons --
-def round_icon(s, glyph):
-    """A white glyph on a glossy purple disc, for the top buttons."""
-    c = s / 2
-
-    def shade(x, y):
-        px, py = x - c, y - c
-        out = (0.0, 0.0, 0.0, 0.0)
-        d = math.hypot(px, py - 3) - 0.44 * s
-        out = over(out, (0.1, 0.05, 0.25, (1 - smoothstep(-3, 6, d)) * 0.35))
-        d = math.hypot(px, py) - 0.44 * s
-        face = mix(hex_color('#B79CFF'), hex_color('#7B5CE6'), clamp((py + 0.44 * s) / (0.88 * s)))
-        face = mix(face, WHITE, fill(ellipse(px, py + 0.22 * s, 0.26 * s, 0.12 * s), 5) * 0.4)
-        face = mix(face, hex_color('#5A3DC0'), smoothstep(-0.04 * s, 0, d))
-        out = over(out, face + (fill(d),))
-        return over(out, WHITE + (fill(glyph(px / s, py / s) * s),))
-    return shade
-
-
-def pause_glyph(px, py):
-    return min(sd_round_box(px + 0.09, py, 0.045, 0.17, 0.03),
-               sd_round_box(px - 0.09, py, 0.045, 0.17, 0.03))
-
-
-def gear_glyph(px, py):
-    r = math.hypot(px, py)
-    ang = math.atan2(py, px)
-    teeth = 0.2 + 0.05 * clamp(math.cos(ang * 8) * 3, -1, 1)
-    return max(r - teeth, -(r - 0.08))
-
-
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join('assets', 'resources')
     folder = os.path.join(root, '03_Puzzle', 'UI')
@@ -226,8 +195,6 @@ def main():
     save(folder, 'ShockEffect', (200, 200), shock_shader(200))
     save(folder, 'Exclaim', (90, 180), exclaim_shader(90, 180))
     save(folder, 'ClearBurst', (300, 300), burst_shader(300))
-    save(folder, 'Icon_pause', (128, 128), round_icon(128, pause_glyph))
-    save(folder, 'Icon_setting', (128, 128), round_icon(128, gear_glyph))
 
 
 if __name__ == '__main__':

@@ -289,6 +289,7 @@ void GameUI::ClosePopup_fail() {
 }
 
 void GameUI::ShowClearEffect() {
+    LoadMissingSprite(clearEffect_s.get(), "03_Puzzle/UI/ClearBurst");
     SetShown(clearEffect_s, true);
     SetShown(clearEffect_c, true);
 }

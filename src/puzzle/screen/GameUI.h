@@ -75,6 +75,7 @@ class GameUI : public PuzzlePopupHost {
     void ShowBackButton(bool shown);
     void FollowScore();
     engine::GameObject* Child(const char* path) const;
+    static void LoadMissingSprite(engine::GameObject* object, const char* path);
 
     engine::Ref<GameUI_Goal> goal_upper_;
     engine::Ref<engine::Text> text_title_;

@@ -3,6 +3,7 @@
 #include "puzzle/screen/GameUI.h"
 
 #include "core/GameObject.h"
+#include "layout/Resources.h"
 #include "sound/SFX.h"
 #include "tween/Tweens.h"
 #include "ui/EventHandler.h"
@@ -33,6 +34,13 @@ void SetAlpha(engine::Graphic* graphic, float alpha) {
 
 }  // namespace
 
+// The web build brings these pictures after its first frame: an image whose
+// picture was not there yet when the scene loaded gets it when first shown.
+void GameUI::LoadMissingSprite(engine::GameObject* object, const char* path) {
+    auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+    if (image && !image->sprite) image->sprite = engine::Resources::LoadSprite(path);
+}
+
 void GameUI::ShowGameOverEffect(float destroyDelay) {
     engine::GameObject* effect = effect_gameOver_.get();
     if (!effect) return;
@@ -40,6 +48,9 @@ void GameUI::ShowGameOverEffect(float destroyDelay) {
     engine::GameObject* pimmo = effect->FindChild("Img_pimmoShock");
     engine::GameObject* shock = effect->FindChild("Img_shockEffect");
     engine::GameObject* mark = effect->FindChild("Img_!");
+    LoadMissingSprite(pimmo, "03_Puzzle/UI/PimmoShock");
+    LoadMissingSprite(shock, "03_Puzzle/UI/ShockEffect");
+    LoadMissingSprite(mark, "03_Puzzle/UI/Exclaim");
     for (engine::GameObject* o : {shock, mark})
         if (o) o->SetActive(false);
     ExFunctions::Invoke(*effect, [effect] { effect->SetActive(false); }, destroyDelay);

@@ -15,10 +15,18 @@ from screens.puzzle_goals import goals_bar
 UI = "03_Puzzle/UI/"
 
 
-def top_button(name, anchors, x, sprite):
+def top_button(name, anchors, x, bars):
+    """A round glossy button with white bars drawn on it: two upright ones
+    (pause) or three flat ones (menu)."""
+    glyph = []
+    for i in range(bars):
+        offset = (i - (bars - 1) / 2) * (26 if bars == 2 else 20)
+        size = (16, 50) if bars == 2 else (54, 10)
+        pos = (offset, 0) if bars == 2 else (0, offset)
+        glyph.append(image("Bar_%d" % i, rect("center", pos=pos, size=size), theme.PILL, sliced=True))
     return obj(name, rect(anchors, pivot=(0.5, 0.5), pos=(x, -80), size=(120, 120)),
-               [image_comp(UI + sprite, raycast=True, preserveAspect=True),
-                comp("Button", colorTint=False), comp("UIButton")])
+               [image_comp(theme.BUTTON, sliced=True, gradient=theme.BUTTON_COLOURS["purple"], raycast=True),
+                comp("Button", colorTint=False), comp("UIButton")], glyph)
 
 
 def title():
@@ -73,8 +81,8 @@ def screen():
     return obj("Canvas", None, [comp("Canvas", sortingOrder=10), comp("GameUI")], [
         board_guard(),
         title(),
-        top_button("Btn_back", "top-left", 100, "Icon_pause"),
-        top_button("Btn_setting", "top-right", -100, "Icon_setting"),
+        top_button("Btn_back", "top-left", 100, 2),
+        top_button("Btn_setting", "top-right", -100, 3),
         goals_bar(),
         user_state_strip(rect("bottom-left", pivot=(0, 0), pos=(50, 40), size=(380, 100))),
         level_change(),
