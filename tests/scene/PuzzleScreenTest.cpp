@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "PuzzleScreenFixture.h"
+#include "data/GameInfo.h"
 #include "data/RankInfo.h"
+#include "puzzle/screen/AdPageOffer.h"
+#include "popup/PopupBase.h"
+#include "puzzle/screen/GameUI.h"
 #include "ui/Image.h"
 
 namespace scene_test {
@@ -260,6 +264,35 @@ TEST_F(PuzzleScreenTest, ThePausePopupGoesOnPlaysAgainOrGivesUp) {
             EXPECT_EQ(qx::GameScript::gs->currPuzzleInfo().puzzleNo, kPuzzles[1]) << "the same puzzle";
         }
     }
+}
+
+// The partner-page offer for continuing: without a page to show its button
+// stays off; closing it ends the advert cycle of the page that is current.
+TEST_F(PuzzleScreenTest, ThePartnerPageOfferWaitsForAPageAndEndsItsCycleOnClose) {
+    LoadStage(1, 0, "", "3000");
+    std::vector<std::string> cycles;
+    EventHandler::Get().onFinish_adCycle.Subscribe([&](const std::string& id) { cycles.push_back(id); });
+    auto* ui = runtime.scene().Find("Canvas")->GetComponent<qx::GameUI>();
+    ASSERT_NE(ui, nullptr);
+    qx::PopupBase* offer = ui->popups[qx::GameUI::kTicketLackPopupId].get();
+    ASSERT_NE(offer, nullptr);
+    offer->OpenPopup();
+    Steps(2);
+    EXPECT_TRUE(Shown("Popup_TicketLack_puzzle"));
+    EXPECT_FALSE(ButtonAt("Popup_TicketLack_puzzle/Box/Btn_openPage")->interactable) << "no page to open";
+    qx::AdManager::am->currAdData = qx::AdData{"ad-7", "0", "http://127.0.0.1/shop"};
+    Tap("Popup_TicketLack_puzzle/TouchGuard_ticketLack");
+    EXPECT_FALSE(Shown("Popup_TicketLack_puzzle"));
+    EXPECT_EQ(cycles, std::vector<std::string>{"ad-7"});
+}
+
+TEST(AdPageOfferTest, TheTimeLeftIsWholeSecondsAndHundredthsBelowOne) {
+    const struct {
+        float seconds;
+        const char* shown;
+    } cases[] = {{29.9f, "29"}, {1.0f, "1"}, {0.456f, "0.46"}, {0.125f, "0.12"}, {0.375f, "0.38"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(qx::AdPageOffer::RemainingSeconds(c.seconds), c.shown) << c.seconds;
 }
 
 TEST_F(PuzzleScreenTest, TheBackKeyOpensThePauseOnceAndTheGuardClosesIt) {
