@@ -1,5 +1,6 @@
 // Pictures of the in-game screen to look at, not to compare: the start popup,
-// a game with its goal bar, the continue offer, the clear and the fail popup,
+// a game with its goal bar, the continue offer, the clear and the fail popup
+// (of a stage level and of a ranking game), the pause popup,
 // at 1080 x 1920 and 1080 x 2400. Run by hand:
 //   scene_shot_tests --gtest_also_run_disabled_tests
 // writes puzzle-<state>-1080x<height>.png into the working folder.
@@ -60,6 +61,15 @@ TEST_F(ScreenShotsTest, DISABLED_TheInGameScreenInEachState) {
         Key();
         ASSERT_TRUE(Shown("Popup_gameInterruption"));
         Shot("pause", height);
+
+        qx::PuzzleLaunch ranking;
+        ranking.randomSeed = 4;
+        Load(1080, height, ranking);
+        game->ScoreUp(1200);
+        qx::EventHandler::Get().onGiveUpContinue.Raise();
+        Seconds(1);
+        ASSERT_TRUE(Shown("Popup_puzzleFail/Box/top/char"));
+        Shot("fail-ranking", height);
     }
 }
 
