@@ -114,9 +114,6 @@ void WirePuzzleGame(GameServices& s, engine::GameObject& game) {
     };
     s.loadScene_puzzle_rank = &SceneHandler::LoadScene_puzzle_rank;
     s.setMultiTouchEnabled = &engine::Input::SetMultiTouchEnabled;
-    const int level = s.currPuzzleLevel;
-    s.playAgain = [level] { SceneHandler::LoadScene_puzzle(level); };
-    s.leaveGame = &SceneHandler::LoadScene_backFromPuzzle;
     ReportEndsOf(game);
 }
 

@@ -53,10 +53,6 @@ struct GameServices {
     std::function<void(int)> setTutorialPutBlock;
 
     std::function<void()> loadScene_puzzle_rank;
-    // After the end panel: the same level again, or back to where the game was
-    // started from (with the game's type number). Empty: the scene reloads / nothing.
-    std::function<void()> playAgain;
-    std::function<void(int typeNum)> leaveGame;
     std::function<void(bool)> setMultiTouchEnabled;
 
     // Uniform integer in min..max, both included. Empty: a seeded engine of the game.
