@@ -34,6 +34,7 @@ const char kUsage[] =
     "       qx-sim play --games N --seed S [--difficulty D] [--max-drops M]\n"
     "       qx-sim boards --games N --seed S [--every K]\n"
     "       qx-sim tune --pack DIR [--games N] [--seed S] [--threads T] [--max-drops M]\n"
+    "                 [--at-order K]\n"
     "B: 64 digits 0..3, row 0 first\n";
 
 using Options = std::map<std::string, std::string>;
@@ -171,7 +172,8 @@ int WriteBoards(const std::vector<std::string>& args, std::ostream& out, std::st
 
 int TunePack(const std::vector<std::string>& args, std::ostream& out, std::string& error) {
     Options options;
-    if (!ReadOptions(args, {"pack", "games", "seed", "threads", "max-drops"}, options, error) ||
+    if (!ReadOptions(args, {"pack", "games", "seed", "threads", "max-drops", "at-order"}, options,
+                     error) ||
         !Require(options, {"pack"}, error))
         return kExitUsage;
     TuneOptions tune;
@@ -187,7 +189,8 @@ int TunePack(const std::vector<std::string>& args, std::ostream& out, std::strin
         return true;
     };
     if (!number("games", 1, 10000000, tune.games) || !number("threads", 1, 1024, tune.threads) ||
-        !number("max-drops", 1, 100000000, tune.maxDrops))
+        !number("max-drops", 1, 100000000, tune.maxDrops) ||
+        !number("at-order", 1, 9998, tune.atOrder))
         return kExitUsage;
     if (options.count("seed")) {
         const auto seed = ReadNumber<uint64_t>(options["seed"], 0, UINT64_MAX);

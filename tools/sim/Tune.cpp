@@ -23,8 +23,8 @@ struct Outcome {
     int score = 0;
 };
 
-Outcome PlayOnce(const TuneLevel& level, uint64_t seed, int maxDrops) {
-    RulesGame game(level.level, seed, level.order, 0);
+Outcome PlayOnce(const TuneLevel& level, int order, uint64_t seed, int maxDrops) {
+    RulesGame game(level.level, seed, order, 0);
     while (game.state() == RulesGame::State::Playing && game.drops() < maxDrops) {
         HeldShapes held{};
         for (int slot = 0; slot < RulesGame::kSlotCount; ++slot)
@@ -71,7 +71,8 @@ std::vector<LevelFigures> TuneLevels(const std::vector<TuneLevel>& levels,
         for (size_t task = next++; task < total; task = next++) {
             const size_t l = task / perLevel, g = task % perLevel;
             const uint64_t seed = GameSeed(LevelSeed(options.seed, levels[l]), static_cast<int>(g));
-            outcomes[l][g] = PlayOnce(levels[l], seed, options.maxDrops);
+            const int order = options.atOrder > 0 ? options.atOrder : levels[l].order;
+            outcomes[l][g] = PlayOnce(levels[l], order, seed, options.maxDrops);
         }
     };
     unsigned threads = options.threads > 0 ? static_cast<unsigned>(options.threads)

@@ -22,6 +22,9 @@ struct TuneOptions {
     uint64_t seed = 1;    // the run's seed; each level and game derive their own
     int threads = 0;      // 0: one per core
     int maxDrops = 2000;  // a game still running after this many drops counts as not cleared
+    // Above 0: every level is played as if it stood at this order in its place
+    // (the rules make every sixth level harder and the one after it easier).
+    int atOrder = 0;
 };
 
 // What the bot achieved on one level.
