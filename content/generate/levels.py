@@ -68,13 +68,14 @@ def scaled(goal, factor):
     return [max(1, round(g * factor)) if g else 0 for g in goal]
 
 
-def place_levels(place_index, count, last_place):
-    """`count` puzzles as (type, map rows, goal), from easy to hard by design;
-    the tuner then orders them by how the bot fares."""
+def place_levels(place_index, count, last_place, reach=1.0):
+    """`count` puzzles as (type, map rows, goal), from easy to hard by design
+    (`reach` above 1 runs the goals on past the usual hardest ones); the tuner
+    then chooses and orders them by how the bot fares."""
     levels = []
     counters = {"S": 0, "T": 0, "E": 0}
     for i in range(count):
-        share = i / max(count - 1, 1)
+        share = reach * i / max(count - 1, 1)
         kind = PATTERN[i % len(PATTERN)]
         n = counters[kind]
         counters[kind] += 1

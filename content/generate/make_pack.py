@@ -66,12 +66,13 @@ def place_pictures():
             for no, _, _, _ in PLACES}
 
 
-def designed_levels(boards):
-    """[(placeNo, [level…])]: as many puzzles as each picture has blocks."""
+def candidate_levels(boards):
+    """[(placeNo, [level…])]: tuning.POOL candidates for every block of each picture."""
     out = []
     for index, (no, _, _, _) in enumerate(PLACES):
-        count = pictures.block_count(boards[no])
-        out.append((no, level_design.place_levels(index, count, index == len(PLACES) - 1)))
+        count = pictures.block_count(boards[no]) * tuning.POOL
+        out.append((no, level_design.place_levels(index, count, index == len(PLACES) - 1,
+                                                  tuning.POOL_REACH)))
     return out
 
 
@@ -282,15 +283,14 @@ def main():
     write("works.json", works)
     write("files.json", make_files(items, content_pictures(works)))
 
-    def write_levels(ordered):
-        puzzles, places = make_puzzles(ordered, boards)
-        write("puzzles.json", puzzles)
-        write("places.json", places)
-
-    ordered = designed_levels(boards)
-    figures, summary = tuning.order_by_tuner(ordered, write_levels, sim, PACK)
+    counts = {no: pictures.block_count(boards[no]) for no in boards}
+    chosen = tuning.choose_levels(candidate_levels(boards), counts, None, sim, PACK)
+    puzzles, places = make_puzzles(chosen, boards)
+    write("puzzles.json", puzzles)
+    write("places.json", places)
+    figures, summary = tuning.run_tuner(sim, PACK)
     names = {no: name for no, name, _, _ in PLACES}
-    tuning.write_report(REPORT, PLOTS, ordered, names, figures, summary)
+    tuning.write_report(REPORT, PLOTS, chosen, names, figures, summary)
 
 
 if __name__ == "__main__":

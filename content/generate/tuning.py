@@ -3,20 +3,38 @@ writes the report with one plot per place. Standard library only."""
 import json
 import math
 import os
+import shutil
 import subprocess
+import tempfile
 
 from pictures import Image, png_bytes
 
 GAMES = 1000
-# A level whose clear rate is more than this above the one before it is clearly easier.
-CLEARLY_EASIER = 0.03
+# A level whose clear rate is more than this above the one before it is clearly
+# easier: two figures of 1,000 games each near 80% differ by up to about 3.6
+# points (two standard errors) by chance alone.
+CLEARLY_EASIER = 0.04
 FIRST_LEVELS = 3
 NEARLY_ALWAYS = 0.95
 # The rules make a level's sets harder by its order in the place: every sixth
 # order is the hardest, the one after it the easiest. One order of each kind.
 CLASS_ORDERS = (1, 2, 6)
-# How much one mean drop weighs against the clear rate in a level's ease.
-DROP_WEIGHT = 0.002
+# Candidates designed per puzzle a place needs; the best-fitting ones are kept.
+POOL = 3
+# The candidates' goals run this far past the usual hardest: the easiest orders
+# (every sixth plus one) need harder puzzles to keep the curve falling.
+POOL_REACH = 2.2
+# The clear rate each place's curve falls to, from the first level's.
+FIRST_AIM = 0.995
+LAST_AIM = (0.72, 0.62, 0.52)
+# How much one mean drop weighs against the clear rate (ties between equally
+# often cleared levels go to the shorter one first).
+DROP_WEIGHT = 0.0005
+# Candidates whose games last longer than this many drops on average (at any
+# order) are left out: a stage puzzle is a few minutes' play.
+MAX_MEAN_DROPS = 150
+# How much a level easier than the one before it costs against missing the aim.
+RISE_COST = 30.0
 
 
 def run_tuner(sim, pack, games=GAMES, at_order=None):
@@ -43,49 +61,100 @@ def ease(entry):
     return entry["clearRate"] - DROP_WEIGHT * entry["meanDrops"]
 
 
-def rises(sequence, ease_by_class):
-    """How much easier levels get along the sequence (0: never easier than the one before)."""
-    values = [ease_by_class[level][order_class(i + 1)] for i, level in enumerate(sequence)]
-    return sum(max(0.0, b - a) for a, b in zip(values, values[1:]))
+def aim(position, count, place_index):
+    """The clear rate aimed at for a place's level at `position` (1 first)."""
+    share = (position - 1) / max(count - 1, 1)
+    return FIRST_AIM - (FIRST_AIM - LAST_AIM[place_index]) * share ** 1.2
 
 
-def arrange(ease_by_class):
-    """An order of the levels (indexes) that rises as little as possible: easiest
-    first on average, then any swap of two levels that lowers the rises, until
-    none does."""
-    count = len(ease_by_class)
-    sequence = sorted(range(count), key=lambda k: -sum(ease_by_class[k]))
-    best = rises(sequence, ease_by_class)
+def curve_cost(sequence, ease_by_class, aims):
+    values = [ease_by_class[k][order_class(i + 1)] for i, k in enumerate(sequence)]
+    rises = sum(max(0.0, b - a) for a, b in zip(values, values[1:]))
+    return RISE_COST * rises + sum(abs(v - t) for v, t in zip(values, aims))
+
+
+def choose(ease_by_class, kinds, count, place_index, finale, left_out=()):
+    """`count` of the candidates (indexes) in play order: near the aimed curve at
+    the orders where they land and never easier than the one before, as far as
+    the candidates allow. The first is a plain score goal; with `finale` the
+    last candidate stays last."""
+    aims = [aim(p, count, place_index) for p in range(1, count + 1)]
+    pool = [k for k in range(len(ease_by_class)) if k not in left_out]
+    if len(pool) < count:
+        pool = list(range(len(ease_by_class)))
+    last = pool.pop() if finale else None
+    sequence = []
+    for p in range(1, count + 1 - (1 if finale else 0)):
+        allowed = [k for k in pool if kinds[k] == 0] if p == 1 else pool
+        best = min(allowed or pool, key=lambda k: abs(ease_by_class[k][order_class(p)] - aims[p - 1]))
+        sequence.append(best)
+        pool.remove(best)
+    if finale:
+        sequence.append(last)
+    fixed = {0} | ({count - 1} if finale else set())
+    movable = [i for i in range(count) if i not in fixed]
+    cost = curve_cost(sequence, ease_by_class, aims)
     improved = True
     while improved:
         improved = False
-        for i in range(count):
-            for j in range(i + 1, count):
-                sequence[i], sequence[j] = sequence[j], sequence[i]
-                cost = rises(sequence, ease_by_class)
-                if cost < best - 1e-12:
-                    best, improved = cost, True
-                else:
-                    sequence[i], sequence[j] = sequence[j], sequence[i]
+        moves = [("swap", i, j) for i in movable for j in movable if i < j]
+        moves += [("take", i, k) for i in movable for k in pool]
+        for kind, i, other in moves:
+            if kind == "take" and other not in pool:
+                continue
+            trial = list(sequence)
+            if kind == "swap":
+                trial[i], trial[other] = trial[other], trial[i]
+            else:
+                trial[i] = other
+            trial_cost = curve_cost(trial, ease_by_class, aims)
+            if trial_cost < cost - 1e-12:
+                if kind == "take":
+                    pool.remove(other)
+                    pool.append(sequence[i])
+                sequence, cost, improved = trial, trial_cost, True
     return sequence
 
 
-def order_by_tuner(places, write_pack, sim, pack):
-    """places: [(placeNo, [level…])]. Tunes every level at one order of each kind,
-    reorders each place's levels into a rising curve, writes the pack and tunes
-    it once more where the levels now stand: those are the figures returned."""
-    write_pack(places)
-    tables = [run_tuner(sim, pack, at_order=order)[0] for order in CLASS_ORDERS]
-    for place_no, levels in places:
+def candidate_pack(folder, pack, candidates):
+    """A copy of the pack whose places hold all their candidates (each place's
+    picture replaced by a plain one of as many blocks), for tuning only."""
+    shutil.copytree(pack, folder)
+    puzzles, places = [], []
+    for index, (place_no, levels) in enumerate(candidates):
+        numbers = []
+        for k, level in enumerate(levels, start=1):
+            numbers.append((index + 1) * 1000 + k)
+            puzzles.append({"puzzleNo": numbers[-1], "type": level["type"], "map": level["map"],
+                            "goal": level["goal"]})
+        rows = ["a" * 11] * (len(levels) // 11)
+        if len(levels) % 11:
+            rows.append("a" * (len(levels) % 11) + "." * (11 - len(levels) % 11))
+        places.append({"placeNo": place_no, "type": 1, "name": str(place_no), "backgroundImg": 0,
+                       "puzzles": numbers, "picture": {"palette": {"a": "#FFFFFF"}, "rows": rows}})
+    for name, value in (("puzzles.json", puzzles), ("places.json", places)):
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+            json.dump(value, f, ensure_ascii=False)
+
+
+def choose_levels(candidates, counts, finale_place, sim, pack):
+    """candidates: [(placeNo, [level…])] of the places of `pack`. Tunes every candidate at one order of each kind, then keeps and
+    orders counts[placeNo] of them per place. Returns [(placeNo, [level…])]."""
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = os.path.join(scratch, "pack")
+        candidate_pack(folder, pack, candidates)
+        tables = [run_tuner(sim, folder, at_order=order)[0] for order in CLASS_ORDERS]
+    chosen = []
+    for index, (place_no, levels) in enumerate(candidates):
         ease_by_class = [[ease(table[(place_no, k + 1)]) for table in tables]
                          for k in range(len(levels))]
-        sequence = arrange(ease_by_class)
-        # A place opens with its easiest plain score goal, whatever else is as easy.
-        first_score = next((k for k in sequence if levels[k]["type"] == 0), sequence[0])
-        sequence.remove(first_score)
-        levels[:] = [levels[k] for k in [first_score] + sequence]
-    write_pack(places)
-    return run_tuner(sim, pack)
+        kinds = [level["type"] for level in levels]
+        too_long = {k for k in range(len(levels))
+                    if max(table[(place_no, k + 1)]["meanDrops"] for table in tables) > MAX_MEAN_DROPS}
+        sequence = choose(ease_by_class, kinds, counts[place_no], index, place_no == finale_place,
+                          too_long)
+        chosen.append((place_no, [levels[k] for k in sequence]))
+    return chosen
 
 
 def curve_faults(curve):
@@ -93,7 +162,7 @@ def curve_faults(curve):
     before them, and first levels that are not nearly always cleared."""
     faults = []
     for i in range(1, len(curve)):
-        if ease(curve[i]) > ease(curve[i - 1]) + CLEARLY_EASIER:
+        if curve[i]["clearRate"] > curve[i - 1]["clearRate"] + CLEARLY_EASIER:
             faults.append("level %d is clearly easier than level %d" % (i + 1, i))
     for i, entry in enumerate(curve[:FIRST_LEVELS]):
         if entry["clearRate"] < NEARLY_ALWAYS:
@@ -113,19 +182,32 @@ def write_report(path, plot_folder, places, names, figures, summary):
         "Written by `content/generate/make_pack.py` from `qx-sim tune --pack content "
         "--games %d` (docs/simulator.md): the greedy bot plays every stage puzzle %d "
         "times under the game's rules, piece generator and goals, without the "
-        "continue. The rules make the sets of every sixth level of a place harder "
-        "and those of the level after it easier, so the pack generator first tunes "
-        "every puzzle as if it stood at order 1, 2 and 6, then orders each place's "
-        "puzzles so that, at the orders where they land, no level is easier than "
-        "the one before it as far as the puzzles allow (ease: clear rate less "
-        "%.4f per mean drop). The figures below are a last run at the shipped "
-        "order." % (GAMES, GAMES, DROP_WEIGHT),
+        "continue. The pack generator designs %d candidate puzzles for every block "
+        "of a place's picture, with goals rising through the place, and tunes each "
+        "candidate as if it stood at order 1, 2 and 6 (the rules make the sets of "
+        "every sixth level harder and those of the level after it easier). It then "
+        "keeps as many as the picture has blocks and orders them so that, at the "
+        "order where each lands, the clear rates follow a curve from %.1f%% down to "
+        "the place's last aim (%s) and no level is easier than the one before it, "
+        "as far as the candidates allow; ties in clear rate go to the shorter game "
+        "first (%.4f per mean drop). Every place opens with a plain score goal; "
+        "candidates whose games last more than %d drops on average are left out. "
+        "The figures below are a last run at the shipped order, with the shipped "
+        "puzzle numbers' own seeds."
+        % (GAMES, GAMES, POOL, FIRST_AIM * 100,
+           ", ".join("%d%%" % round(a * 100) for a in LAST_AIM), DROP_WEIGHT, MAX_MEAN_DROPS),
         "",
-        "The curve rises when no level's ease is more than %.2f above the one "
-        "before it, and the first %d are cleared at least %d%% of the "
-        "time. %d games in %.1f s." % (CLEARLY_EASIER, FIRST_LEVELS,
-                                       round(NEARLY_ALWAYS * 100), summary["games"],
-                                       summary["seconds"]),
+        "Where a curve does not rise it is at orders 7, 13, 19 and 25: the rules "
+        "make the sets of the level after every sixth easier (its set difficulty "
+        "climbs to 50 instead of 80 or 90), and the bot clears even the hardest "
+        "candidates of a few minutes' play more often there than the level before.",
+        "",
+        "The curve rises when no level's clear rate is more than %d points above "
+        "the one before it (two figures of 1,000 games near 80%% differ by up to "
+        "about 3.6 points by chance), and the first %d are cleared at least %d%% "
+        "of the time. %d games in %.1f s." % (round(CLEARLY_EASIER * 100), FIRST_LEVELS,
+                                               round(NEARLY_ALWAYS * 100), summary["games"],
+                                               summary["seconds"]),
         "",
         "Plots: clear rate (blue line, left axis 0 to 100%) and mean drops (orange "
         "bars, scaled to the place's longest) for each level in play order.",
@@ -139,13 +221,13 @@ def write_report(path, plot_folder, places, names, figures, summary):
         lines += ["", "## %d %s" % (place_no, names[place_no]), "",
                   "![%s](%s)" % (names[place_no], os.path.relpath(plot, os.path.dirname(path))), "",
                   "Rises: " + ("yes" if not faults else "no — " + "; ".join(faults)), "",
-                  "| Level | Puzzle | Kind | Goal | Clear rate | Mean drops | Mean score | Ease |",
-                  "|---|---|---|---|---|---|---|---|"]
+                  "| Level | Puzzle | Kind | Goal | Clear rate | Mean drops | Mean score |",
+                  "|---|---|---|---|---|---|---|"]
         for k, (entry, level) in enumerate(zip(curve, levels)):
-            lines.append("| %d | %d | %s | %s | %.1f%% | %.1f | %.0f | %.3f |" % (
+            lines.append("| %d | %d | %s | %s | %.1f%% | %.1f | %.0f |" % (
                 k + 1, entry["puzzleNo"], TYPE_NAMES[entry["type"]],
                 ",".join(str(g) for g in level["goal"]), entry["clearRate"] * 100,
-                entry["meanDrops"], entry["meanScore"], ease(entry)))
+                entry["meanDrops"], entry["meanScore"]))
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
