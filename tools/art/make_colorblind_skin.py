@@ -16,20 +16,21 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_puzzle_art import (BLOCK_PX, CELL_PITCH, block_shader, clamp, draw_targets,  # noqa: E402
-                             hex_color, over, render, sd_circle, sd_heart, sd_rhombus,
-                             sd_round_box, sd_star5, write_png, write_sprite_meta)
+                             hex_color, over, render, sd_circle, sd_round_box,
+                             write_png, write_sprite_meta)
 
 FOLDER = os.path.join('03_Puzzle', 'Skin', 'ColorBlind')
 
-# (colour, shape) of block colours 1..7: the Okabe-Ito colours.
+# (colour, shape) of block colours 1..7: the Okabe-Ito colours. The shapes
+# keep clear of the target icons' (star, heart, gem, clover, moon, flower).
 PALETTE = [
     ('#D55E00', 'circle'),    # vermillion
     ('#E69F00', 'triangle'),  # orange
     ('#F0E442', 'square'),    # yellow
-    ('#009E73', 'diamond'),   # bluish green
-    ('#56B4E9', 'star'),      # sky blue
+    ('#009E73', 'cross'),     # bluish green
+    ('#56B4E9', 'ring'),      # sky blue
     ('#0072B2', 'plus'),      # blue
-    ('#CC79A7', 'heart'),     # reddish purple
+    ('#CC79A7', 'bars'),      # reddish purple
 ]
 
 
@@ -41,15 +42,19 @@ def symbol(name):
         py -= u * 0.2
         return max(-py, 0.866 * px + 0.5 * py, -0.866 * px + 0.5 * py) - u * 0.62
 
+    def plus(px, py):
+        return min(sd_round_box(px, py, u * 1.0, u * 0.32, u * 0.12),
+                   sd_round_box(px, py, u * 0.32, u * 1.0, u * 0.12))
+
     shapes = {
         'circle': lambda px, py: sd_circle(px, py, 0, 0, u * 0.95),
         'triangle': triangle,
         'square': lambda px, py: sd_round_box(px, py, u * 0.8, u * 0.8, u * 0.18),
-        'diamond': lambda px, py: sd_rhombus(px, py, u * 1.0, u * 1.15),
-        'star': lambda px, py: sd_star5(px, py + u * 0.08, u * 1.2, 0.5) - u * 0.05,
-        'plus': lambda px, py: min(sd_round_box(px, py, u * 1.0, u * 0.34, u * 0.12),
-                                   sd_round_box(px, py, u * 0.34, u * 1.0, u * 0.12)),
-        'heart': lambda px, py: sd_heart(px / (u * 1.9), (py - u * 0.05) / (u * 1.9)) * u * 1.9,
+        'ring': lambda px, py: abs(sd_circle(px, py, 0, 0, u * 0.78)) - u * 0.26,
+        'plus': lambda px, py: plus(px, py),
+        'cross': lambda px, py: plus((px + py) * 0.7071, (py - px) * 0.7071),
+        'bars': lambda px, py: min(sd_round_box(px, py - u * 0.45, u * 0.95, u * 0.26, u * 0.12),
+                                   sd_round_box(px, py + u * 0.45, u * 0.95, u * 0.26, u * 0.12)),
     }
     return shapes[name]
 
