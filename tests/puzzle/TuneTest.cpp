@@ -107,6 +107,19 @@ TEST_F(SmallPack, FiguresDependOnTheSeedNotOnTheThreads) {
     EXPECT_NE(figures(Tune({"--threads", "4", "--seed", "6"})), one);
 }
 
+TEST_F(SmallPack, AtOrderPlaysEveryLevelAsIfItStoodThere) {
+    auto figures = [](std::vector<json> lines) {
+        lines.pop_back();
+        return lines;
+    };
+    // The 400-point level stands at order 2: --at-order 2 changes nothing for it.
+    EXPECT_EQ(figures(Tune({"--at-order", "2"}))[1], figures(Tune({}))[1]);
+    // The rules make every sixth level's sets harder and the next one's easier.
+    const double sixth = figures(Tune({"--at-order", "6"}))[1]["clearRate"].get<double>();
+    const double seventh = figures(Tune({"--at-order", "7"}))[1]["clearRate"].get<double>();
+    EXPECT_GT(seventh, sixth + 0.1);
+}
+
 TEST_F(SmallPack, ABrokenPackIsNamed) {
     json places = Read("places.json");
     places[0]["puzzles"] = {1, 2};
