@@ -2,7 +2,9 @@
 """Writes the generated parts of the content pack: the places with their pictures
 cut into the picture board's blocks, the puzzles in the order the level tuner
 gives them, the animal friends (works), the item catalogue, the file list, the
-pictures and thumbnails and the placeholder item pictures and skin archives.
+pictures and thumbnails, the item pictures the game's art already draws
+(profiles, hearts, coins, rank tickets) and placeholders for the rest of the
+items' pictures and the skin archives.
 
 The hand-written parts (pack.json, schedules.json, rewards, adverts) are not touched.
 Pictures come from tools/art/make_content_art.py (committed under art/); the
@@ -58,6 +60,26 @@ WORKS = {
 }
 WORK_IMAGE_FIRST = 301       # the friends' pictures, in WORKS order
 WORK_THUMBNAIL_FIRST = 321   # and their thumbnails
+
+
+# Item pictures that the game's own art already draws (tools/art), by upload number.
+ASSETS = os.path.join(ROOT, "assets", "resources")
+ITEM_PICTURES = {
+    43: "00_Common/Icon/Coin.png", 44: "00_Common/Icon/RankTicket.png",
+    45: "Item/Profile/001.png", 46: "Item/Profile/002.png",
+    **{51 + i: "Item/Profile/%03d.png" % (11 + i) for i in range(7)},
+    **{upload: "00_Common/Icon/Heart.png" for upload in (121, 122, 123)},
+    **{upload: "00_Common/Icon/RankTicket.png" for upload in (124, 125, 126)},
+    **{upload: "00_Common/Icon/Coin.png" for upload in range(131, 137)},
+}
+
+
+def item_pictures():
+    files = {}
+    for upload, path in ITEM_PICTURES.items():
+        with open(os.path.join(ASSETS, path), "rb") as f:
+            files[upload] = f.read()
+    return files
 
 
 def place_pictures():
@@ -281,7 +303,7 @@ def main():
     boards = place_pictures()
     write("items.json", items)
     write("works.json", works)
-    write("files.json", make_files(items, content_pictures(works)))
+    write("files.json", make_files(items, {**item_pictures(), **content_pictures(works)}))
 
     counts = {no: pictures.block_count(boards[no]) for no in boards}
     chosen = tuning.choose_levels(candidate_levels(boards), counts, None, sim, PACK)
