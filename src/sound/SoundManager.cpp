@@ -28,7 +28,7 @@ double Now() { return engine::Runtime::Current().time().realtimeSinceStartup(); 
 
 void SoundManager::Awake() {
     if (!ClaimPersistentInstance(soundManager, *this)) return;
-    dictionary_sound = BuildClipTable(engine::Resources::LoadAllAudio(dir_soundSource));
+    LoadClips();
     TakePlayers();
     Subscribe();
     SetBGMVolume();
@@ -37,6 +37,18 @@ void SoundManager::Awake() {
 
 void SoundManager::OnDestroy() {
     if (soundManager == this) soundManager = nullptr;
+}
+
+void SoundManager::LoadClips() {
+    dictionary_sound = BuildClipTable(engine::Resources::LoadAllAudio(dir_soundSource));
+    missedClip_ = false;
+}
+
+// The web client receives part of its files after the first frame: a folder
+// that lacked a clip is read again at the next scene change.
+void SoundManager::OnSceneLoaded(const std::string& sceneName) {
+    if (missedClip_) LoadClips();
+    if (auto mode = MusicModeOfScene(sceneName)) EventHandler::Get().playBGM.Raise(*mode);
 }
 
 void SoundManager::TakePlayers() {
@@ -61,18 +73,21 @@ void SoundManager::Subscribe() {
     hub.playSFX.Subscribe(*this, [this](SFX code) { PlaySFX(code); });
     hub.playBGM.Subscribe(*this, [this](int mode) { PlayBGM_new(mode); });
     // Each scene has its music: a change of scene with another mode changes it.
-    engine::SceneManager::Get().sceneLoaded.Subscribe(*this, [](const std::string& scene) {
-        if (auto mode = MusicModeOfScene(scene)) EventHandler::Get().playBGM.Raise(*mode);
-    });
+    engine::SceneManager::Get().sceneLoaded.Subscribe(
+        *this, [this](const std::string& scene) { OnSceneLoaded(scene); });
 }
 
-std::shared_ptr<engine::AudioClip> SoundManager::ClipOf(int code) const {
+std::shared_ptr<engine::AudioClip> SoundManager::ClipOf(int code) {
     auto it = dictionary_sound.find(code);
-    return it == dictionary_sound.end() ? nullptr : it->second;
+    if (it != dictionary_sound.end()) return it->second;
+    missedClip_ = true;
+    return nullptr;
 }
 
+// A mode already playing keeps its music; one whose clip was missing starts
+// once the clip is there.
 void SoundManager::PlayBGM_new(int mode) {
-    if (mode == currPlayingBgmMode || !bgmAudioSource) return;
+    if (!bgmAudioSource || (mode == currPlayingBgmMode && bgmAudioSource->isPlaying())) return;
     currPlayingBgmMode = mode;
     bgmAudioSource->Stop();
     bgmAudioSource->loop = true;

@@ -51,9 +51,13 @@ class SoundManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    void LoadClips();
+    void OnSceneLoaded(const std::string& sceneName);
     void TakePlayers();
     void Subscribe();
-    std::shared_ptr<engine::AudioClip> ClipOf(int code) const;
+    std::shared_ptr<engine::AudioClip> ClipOf(int code);
+
+    bool missedClip_ = false;  // a clip was asked for that the folder lacked
 };
 
 }  // namespace qx

@@ -159,6 +159,18 @@ TEST_F(SoundManagerTest, MusicOfAModeWithoutItsClipFallsBackToTheDefaultMusic) {
     EXPECT_EQ(device->Music(), (Names{"11003001_lobby", "10000000_default"}));
 }
 
+TEST_F(SoundManagerTest, MusicThatArrivesAfterTheStartPlaysFromTheNextSceneChange) {
+    const auto folder = std::filesystem::path(engine::Resources::root()) / "Sound/Audios";
+    std::filesystem::rename(folder / "11003001_lobby.ogg", folder / "../lobby.later");
+    Create();
+    EXPECT_EQ(device->Music(), Names{});
+    std::filesystem::rename(folder / "../lobby.later", folder / "11003001_lobby.ogg");
+    LoadScene("HomeScene");
+    EXPECT_EQ(device->Music(), Names{"11003001_lobby"});
+    LoadScene("01_LobbyScene");
+    EXPECT_EQ(device->Music(), Names{"11003001_lobby"});
+}
+
 TEST(LineClearSounds, TheComboSoundFollowsTheClearFromComboOneAndStopsGrowingAtFive) {
     struct Case {
         int combo;
