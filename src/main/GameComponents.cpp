@@ -8,6 +8,7 @@
 #include "popup/PopupComponents.h"
 #include "puzzle/PuzzleComponents.h"
 #include "sound/SoundComponents.h"
+#include "tutorial/TutorialComponents.h"
 #include "ui/EventSystem.h"
 #include "ui/stdClasses.h"
 
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     RegisterAdComponents();
     RegisterPuzzleComponents();
     RegisterSoundComponents();
+    RegisterTutorialComponents();
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(
         [] { return engine::EventSystem::IsPointerOverGameObject(); });

@@ -1,0 +1,57 @@
+"""The first-run tutorial's templates: the manager with its overlay (a
+dimming panel, a full-screen touch catcher, the guide bubble, the blinking
+go-on text and the pointing hand) and the translucent hint piece that glides
+into the board's hole."""
+
+from qxlayout import theme
+from qxlayout.board import sprite_renderer
+from qxlayout.core import comp, obj, rect
+from qxlayout.widgets import image, image_comp, text, text_comp
+
+MANAGER = "01_Tutorial/TutorialManager"
+INDICATOR_BLOCK = "01_Tutorial/02_IndicatorBlock"
+HAND = "01_Tutorial/Hand"
+BUBBLE = "01_Tutorial/Bubble"
+BUBBLE_TAIL = "01_Tutorial/BubbleTail"
+HAND_SIZE = (220, 280)
+FINGERTIP_PIVOT = (92 / 220, 1 - 14 / 280)
+
+
+def guide():
+    return obj("Guide", rect("top", pivot=(0.5, 1), pos=(0, -300), size=(900, 170)), [], [
+        image("Tail", rect("bottom", pivot=(0.5, 1), pos=(0, 14), size=(64, 48)), BUBBLE_TAIL),
+        image("Bubble", rect("stretch"), BUBBLE, sliced=True),
+        text("Text_guide", rect("stretch", offsets=[40, 16, 40, 16]), "", 50, theme.INK,
+             lineSpacing=1.15),
+    ])
+
+
+def go_next():
+    return obj("text_goNext", rect("bottom", pivot=(0.5, 0), pos=(0, 60), size=(1000, 90)),
+               [text_comp("블록을 꾹 눌러서 옮겨 보세요", 48, theme.WHITE,
+                          gradient=("#FFFFFF", "#FFF1B8"))], active=False)
+
+
+def manager():
+    canvas = obj("TutorialCanvas", None, [comp("Canvas", sortingOrder=600)], [
+        obj("colorPanel", rect("stretch"), [image_comp(color=theme.DIM, raycast=True)], active=False),
+        obj("touchScreen", rect("stretch"), [image_comp(color="#FFFFFF00", raycast=True),
+                                              comp("Button", colorTint=False)], active=False),
+        guide(),
+        go_next(),
+        image("02_IndicatorTouchEffect", rect("center", size=(200, 200)), theme.GLOW, active=False),
+        obj("Indicator", rect("center", pivot=FINGERTIP_PIVOT, size=HAND_SIZE),
+            [image_comp(HAND), comp("TutorialContent_SetIndicator")], active=False),
+    ])
+    return obj("TutorialManager", None, [comp("TutorialManager")], [canvas])
+
+
+def indicator_block():
+    return obj("02_IndicatorBlock", None, [sprite_renderer(60, "#FFFFFF80")])
+
+
+def layouts():
+    return {
+        "resources/%s.json" % MANAGER: manager(),
+        "resources/%s.json" % INDICATOR_BLOCK: indicator_block(),
+    }
