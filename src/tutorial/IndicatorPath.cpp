@@ -11,9 +11,11 @@ constexpr float kHandOffsetY = -30;
 
 }  // namespace
 
+engine::Vec3 IndicatorPath::Tray() { return {0, kTrayY, 0}; }
+
 IndicatorPath IndicatorPath::Make(float y24, float y32, float x26, float ratio) {
     IndicatorPath p;
-    p.start = {0, kTrayY, 0};
+    p.start = Tray();
     p.target = {0, y32 + (y24 - y32) * 0.5f, 0};
     p.bend = {x26, p.start.y + (p.target.y - p.start.y) * kBendAlong, 0};
     p.handOffset = {ratio * kHandOffsetX, kHandOffsetY, 0};

@@ -17,6 +17,8 @@ struct IndicatorPath {
     // y24, y32: heights of board cells 24 and 32 (0-based, row order);
     // x26: x of cell 26; ratio: the board's scale factor.
     static IndicatorPath Make(float y24, float y32, float x26, float ratio);
+    // The middle of the piece tray.
+    static engine::Vec3 Tray();
 };
 
 }  // namespace qx

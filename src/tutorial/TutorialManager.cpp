@@ -8,13 +8,17 @@
 #include "data/user/UserInfoHandler.h"
 #include "layout/SceneLoader.h"
 #include "puzzle/GameScript.h"
+#include "render/Camera.h"
 #include "routine/Scheduler.h"
+#include "tutorial/IndicatorPath.h"
+#include "ui/Canvas.h"
 #include "routine/Waits.h"
 #include "tutorial/TutorialContent_SetIndicator.h"
 #include "tween/Tweens.h"
 #include "ui/EventHandler.h"
 #include "ui/PersistentInstance.h"
 #include "ui/RectTransform.h"
+#include "ui/Selectable.h"
 #include "ui/Text.h"
 
 namespace qx {
@@ -25,13 +29,15 @@ constexpr int kStepNextMap = 8;
 constexpr int kStepDragStart = 11;
 constexpr int kStepPieceBack = 12;
 constexpr float kBlinkSeconds = 0.5f;
+// The guide's tail points down at the offered piece, just above it.
+constexpr float kGuideAboveTray = 30;
 // The puzzle screen announces the game ready when its start popup goes, two
 // seconds after the start; a screen without that popup gets the hint then too.
 constexpr double kStartPopupSeconds = 2.0;
 
 // One guide per tutorial board.
 const char* const kGuides[] = {
-    "블록을 끌어서 가운데 빈칸에 쏙 넣어 보세요",
+    "블록을 끌어서 빈칸에 쏙 넣어 보세요",
     "줄을 가득 채우면 블록이 사라져요",
     "가로줄과 세로줄을 한 번에 채워 보세요!",
 };
@@ -62,6 +68,16 @@ void TutorialManager::Awake() {
     guide_ = root.Find("TutorialCanvas/Guide");
     guideText_ = ComponentAt<engine::Text>(root, "TutorialCanvas/Guide/Text_guide");
     if (text_goNext) text_goNext->gameObject().SetActive(false);
+    btn_goHome = root.Find("TutorialCanvas/btn_goHome");
+    if (auto* button = btn_goHome ? btn_goHome->GetComponent<engine::Button>() : nullptr)
+        button->onClick.Subscribe(this, [] { LeaveClassicGame(); });
+}
+
+// The way out of the classic game that follows the tutorial game: leaving it
+// ends the tutorial and leads to the lobby.
+void TutorialManager::LeaveClassicGame() {
+    const GameScript* game = GameScript::gs;
+    if (game && game->services().leaveGame) game->services().leaveGame(game->typeNum());
 }
 
 void TutorialManager::Start() {
@@ -74,6 +90,9 @@ void TutorialManager::Start() {
     hub.onTutorialGameNextMap.Subscribe(*this, [this] { ShowCurrContents(kStepNextMap); });
     hub.onStart_dragBlock.Subscribe(*this, [this] { ShowCurrContents(kStepDragStart); });
     hub.onResetBlock.Subscribe(*this, [this] { ShowCurrContents(kStepPieceBack); });
+    hub.onPerfect.Subscribe(*this, [this] {
+        if (IsTutorialGame()) goalReached_ = true;
+    });
 }
 
 void TutorialManager::OnDestroy() {
@@ -148,12 +167,26 @@ void TutorialManager::ShowGuide() {
     if (!guideText_ || !GameScript::gs) return;
     const int board = GameScript::gs->TutorialStep();
     if (board >= 0 && board < static_cast<int>(std::size(kGuides))) guideText_->SetText(kGuides[board]);
+    PlaceGuide();
 }
 
-// The guide is on screen for the tutorial game only.
+void TutorialManager::PlaceGuide() {
+    engine::Camera* camera = engine::Camera::main();
+    engine::Canvas* canvas = guide_ ? engine::Canvas::Of(*guide_) : nullptr;
+    if (!camera || !canvas) return;
+    const engine::Vec3 screen =
+        camera->WorldToScreenPoint(IndicatorPath::Tray() + engine::Vec3{0, kGuideAboveTray, 0});
+    guide_->transform().SetPosition(canvas->ScreenToWorld({screen.x, screen.y}));
+}
+
+// The guide is on screen for the tutorial game only, the home button for the
+// classic game after it.
 void TutorialManager::Update() {
-    const bool shown = IsTutorialGame() && chapterNum == 1 && !GameScript::gs->fin;
+    if (!IsTutorialGame()) goalReached_ = false;
+    const bool shown = IsTutorialGame() && chapterNum == 1 && !goalReached_ && !GameScript::gs->fin;
     if (guide_ && guide_->activeSelf() != shown) guide_->SetActive(shown);
+    const bool classic = GameScript::gs && GameScript::gs->typeNum() == GameConstant::TYPENUM_CLASSIC;
+    if (btn_goHome && btn_goHome->activeSelf() != classic) btn_goHome->SetActive(classic);
     if (!shown && text_goNext && text_goNext->gameObject().activeSelf()) {
         textSequence.Kill();
         text_goNext->gameObject().SetActive(false);

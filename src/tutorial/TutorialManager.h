@@ -43,6 +43,7 @@ class TutorialManager : public engine::Component {
     int putBlock = 0;
     engine::Ref<TutorialContent_SetIndicator> tutorialContent_indicator;
     engine::Ref<engine::RectTransform> rect_popup_gameStart;
+    engine::Ref<engine::GameObject> btn_goHome;
 
     void InitTutorial();
     void FinishTutorial();
@@ -55,17 +56,20 @@ class TutorialManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    static void LeaveClassicGame();
     void NextChapter();
     void ShowHint();
     void HideHint();
     void HidePanels();
     void ShowGuide();
+    void PlaceGuide();
     engine::Routine WaitForHintThenBlink();
     engine::Routine StartHintIfTheScreenDoesNot();
 
     engine::Ref<engine::GameObject> guide_;
     engine::Ref<engine::Text> guideText_;
     bool gameReadySeen_ = false;
+    bool goalReached_ = false;  // the guide has done its work
     engine::RoutineHandle goNext_;
 };
 

@@ -6,7 +6,7 @@ into the board's hole."""
 from qxlayout import theme
 from qxlayout.board import sprite_renderer
 from qxlayout.core import comp, obj, rect
-from qxlayout.widgets import image, image_comp, text, text_comp
+from qxlayout.widgets import button, image, image_comp, text, text_comp
 
 MANAGER = "01_Tutorial/TutorialManager"
 INDICATOR_BLOCK = "01_Tutorial/02_IndicatorBlock"
@@ -18,11 +18,12 @@ FINGERTIP_PIVOT = (92 / 220, 1 - 14 / 280)
 
 
 def guide():
-    return obj("Guide", rect("top", pivot=(0.5, 1), pos=(0, -300), size=(900, 170)), [], [
-        image("Tail", rect("bottom", pivot=(0.5, 1), pos=(0, 14), size=(64, 48)), BUBBLE_TAIL),
-        image("Bubble", rect("stretch"), BUBBLE, sliced=True),
-        text("Text_guide", rect("stretch", offsets=[40, 16, 40, 16]), "", 50, theme.INK,
-             lineSpacing=1.15),
+    """The bubble; its pivot is the tail's tip, which the manager places just
+    above the offered piece."""
+    return obj("Guide", rect("center", pivot=(0.5, 0), size=(860, 190)), [], [
+        image("Tail", rect("bottom", pivot=(0.5, 0), pos=(0, 0), size=(64, 62)), BUBBLE_TAIL),
+        image("Bubble", rect("stretch", offsets=[0, 40, 0, 0]), BUBBLE, sliced=True),
+        text("Text_guide", rect("stretch", offsets=[36, 52, 36, 12]), "", 46, theme.INK),
     ])
 
 
@@ -32,6 +33,11 @@ def go_next():
                           gradient=("#FFFFFF", "#FFF1B8"))], active=False)
 
 
+def obj_inactive(node):
+    node["active"] = False
+    return node
+
+
 def manager():
     canvas = obj("TutorialCanvas", None, [comp("Canvas", sortingOrder=600)], [
         obj("colorPanel", rect("stretch"), [image_comp(color=theme.DIM, raycast=True)], active=False),
@@ -39,7 +45,10 @@ def manager():
                                               comp("Button", colorTint=False)], active=False),
         guide(),
         go_next(),
-        image("02_IndicatorTouchEffect", rect("center", size=(200, 200)), theme.GLOW, active=False),
+        obj_inactive(button("btn_goHome", rect("bottom-left", pivot=(0, 0), pos=(40, 40), size=(300, 130)),
+                            "로비로", "purple", 52)),
+        obj("02_IndicatorTouchEffect", rect("center", size=(200, 200)), [image_comp(theme.GLOW)],
+            active=False),
         obj("Indicator", rect("center", pivot=FINGERTIP_PIVOT, size=HAND_SIZE),
             [image_comp(HAND), comp("TutorialContent_SetIndicator")], active=False),
     ])
