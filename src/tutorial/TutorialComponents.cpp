@@ -1,5 +1,7 @@
 #include "tutorial/TutorialComponents.h"
 
+#include <memory>
+
 #include "layout/ComponentRegistry.h"
 #include "puzzle/GameServices.h"
 #include "tutorial/TutorialContent_SetIndicator.h"
@@ -12,13 +14,19 @@ void RegisterTutorialComponents() {
     engine::ComponentRegistry::Register<TutorialContent_SetIndicator>("TutorialContent_SetIndicator");
 }
 
+// Without a manager (its template could not be made) the game still walks
+// through the boards on a counter of its own, only without the hints.
 void WireTutorial(GameServices& services) {
+    auto ownStep = std::make_shared<int>(0);
     services.startTutorial = &TutorialManager::StartTutorial;
-    services.getTutorialPutBlock = [] {
-        return TutorialManager::tutorialManager ? TutorialManager::tutorialManager->putBlock : 0;
+    services.getTutorialPutBlock = [ownStep] {
+        return TutorialManager::tutorialManager ? TutorialManager::tutorialManager->putBlock : *ownStep;
     };
-    services.setTutorialPutBlock = [](int step) {
-        if (TutorialManager::tutorialManager) TutorialManager::tutorialManager->putBlock = step;
+    services.setTutorialPutBlock = [ownStep](int step) {
+        if (TutorialManager::tutorialManager)
+            TutorialManager::tutorialManager->putBlock = step;
+        else
+            *ownStep = step;
     };
 }
 

@@ -35,8 +35,11 @@ def sd_capsule(px, py, ax, ay, bx, by, r):
 
 
 # -------------------------------------------------------------------- hand --
-HAND_W, HAND_H = 220, 280
-FINGERTIP = (92, 14)
+# Drawn in a 220 x 280 design space, written at HAND_SCALE (the web client
+# loads these pictures before its first frame).
+HAND_SCALE = 0.75
+HAND_W, HAND_H = round(220 * HAND_SCALE), round(280 * HAND_SCALE)
+FINGERTIP = (92 * HAND_SCALE, 14 * HAND_SCALE)
 
 
 def hand_glove(px, py):
@@ -83,9 +86,13 @@ def hand_shader():
     return shade
 
 
+def scaled(shade, scale):
+    return lambda x, y: shade(x / scale, y / scale)
+
+
 def draw_hand(folder):
     path = os.path.join(folder, 'Hand.png')
-    write_png(path, HAND_W, HAND_H, render(HAND_W, HAND_H, hand_shader()))
+    write_png(path, HAND_W, HAND_H, render(HAND_W, HAND_H, scaled(hand_shader(), HAND_SCALE)))
     write_meta(path)
 
 
@@ -131,26 +138,36 @@ def tail_shader(w, h):
 
 def draw_bubble(folder):
     path = os.path.join(folder, 'Bubble.png')
-    write_png(path, 160, 160, render(160, 160, bubble_shader(160, 160, 48)))
-    write_meta(path, [60, 60, 60, 60])
+    write_png(path, 120, 120, render(120, 120, bubble_shader(120, 120, 40)))
+    write_meta(path, [50, 50, 50, 50])
     path = os.path.join(folder, 'BubbleTail.png')
     write_png(path, 64, 48, render(64, 48, tail_shader(64, 48)))
     write_meta(path)
 
 
 # ------------------------------------------------------------- hint piece --
+HINT_CELL_PX = BLOCK_PX // 2  # translucent and moving: half the board's detail is plenty
+
+
 def hint_piece_shader(colour):
+    """Each pixel averages 2 x 2 samples of the block drawn at full size."""
     cell = block_shader(colour, False)
+    k = BLOCK_PX / HINT_CELL_PX
 
     def shade(x, y):
-        return cell(x % BLOCK_PX, y % BLOCK_PX)
+        cx, cy = (x % HINT_CELL_PX) * k, (y % HINT_CELL_PX) * k
+        samples = [cell(cx + dx, cy + dy) for dx in (-k / 4, k / 4) for dy in (-k / 4, k / 4)]
+        a = sum(s[3] for s in samples) / 4
+        if a <= 0:
+            return (0.0, 0.0, 0.0, 0.0)
+        return tuple(sum(s[i] * s[3] for s in samples) / 4 / a for i in range(3)) + (a,)
 
     return shade
 
 
 def draw_hint_pieces(folder):
     """One per tutorial board: its piece's colour is board x 2 + 1."""
-    size = 2 * BLOCK_PX
+    size = 2 * HINT_CELL_PX
     world = 2 * CELL_PITCH / HINT_SCALE_PER_RATIO
     for board in range(3):
         colour = hex_color(DEFAULT_PALETTE[board * 2])

@@ -13,7 +13,7 @@ INDICATOR_BLOCK = "01_Tutorial/02_IndicatorBlock"
 HAND = "01_Tutorial/Hand"
 BUBBLE = "01_Tutorial/Bubble"
 BUBBLE_TAIL = "01_Tutorial/BubbleTail"
-HAND_SIZE = (220, 280)
+HAND_SIZE = (165, 210)
 FINGERTIP_PIVOT = (92 / 220, 1 - 14 / 280)
 
 
