@@ -24,13 +24,10 @@ void RegisterGameComponents() {
     RegisterAppComponents();
     RegisterAdComponents();
     RegisterPuzzleComponents();
-<<<<<<< HEAD
-    RegisterSoundComponents();
-    RegisterTutorialComponents();
-=======
     RegisterMetaComponents();
     engine::ComponentRegistry::Register<JavascriptReceiver>("JavascriptReceiver");
->>>>>>> main
+    RegisterSoundComponents();
+    RegisterTutorialComponents();
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(
         [] { return engine::EventSystem::IsPointerOverGameObject(); });
