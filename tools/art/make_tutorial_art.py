@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the first-run tutorial's sprites in the game's glossy, soft look: the
-pointing hand (a white glove with a candy cuff), the guide bubble and its
-tail, and the translucent hint pieces (the 2x2 square in the colour of each
+pointing hand (a white glove with a candy cuff), the guide bubble's tail
+(the bubble itself is the common panel), and the translucent hint pieces (the 2x2 square in the colour of each
 tutorial board's piece).
 
     python3 tools/art/make_tutorial_art.py [assets/resources]
@@ -97,29 +97,6 @@ def draw_hand(folder):
 
 
 # ------------------------------------------------------------------ bubble --
-def bubble_shader(w, h, radius):
-    cx, cy = w / 2, h / 2
-    hx, hy = w / 2 - 10, h / 2 - 12
-
-    def shade(x, y):
-        px, py = x - cx, y - cy
-        out = (0.0, 0.0, 0.0, 0.0)
-        ds = sd_round_box(px, py - 6, hx, hy, radius)
-        out = over(out, (0.12, 0.08, 0.30, (1 - smoothstep(-4, 8, ds)) * 0.30))
-        d = sd_round_box(px, py, hx, hy, radius)
-        if d > 1.5:
-            return out
-        t = clamp((py + hy) / (2 * hy))
-        col = mix(WHITE, hex_color('#F1EEFF'), t)
-        if -d < 6:
-            col = mix(col, hex_color('#B79CFF'), clamp(1 - (-d) / 6) * 0.9)
-        gloss = (1 - smoothstep(0.0, 1.0, (py + hy - 12) / 26)) * 0.6 if py < -hy + 40 else 0
-        col = mix(col, WHITE, gloss)
-        return over(out, col + (fill(d),))
-
-    return shade
-
-
 def tail_shader(w, h):
     def shade(x, y):
         # A rounded triangle pointing down, its top edge hidden under the bubble.
@@ -136,10 +113,7 @@ def tail_shader(w, h):
     return shade
 
 
-def draw_bubble(folder):
-    path = os.path.join(folder, 'Bubble.png')
-    write_png(path, 120, 120, render(120, 120, bubble_shader(120, 120, 40)))
-    write_meta(path, [50, 50, 50, 50])
+def draw_bubble_tail(folder):
     path = os.path.join(folder, 'BubbleTail.png')
     write_png(path, 64, 48, render(64, 48, tail_shader(64, 48)))
     write_meta(path)
@@ -182,7 +156,7 @@ def main():
     folder = os.path.join(root, '01_Tutorial')
     os.makedirs(folder, exist_ok=True)
     draw_hand(folder)
-    draw_bubble(folder)
+    draw_bubble_tail(folder)
     draw_hint_pieces(folder)
 
 

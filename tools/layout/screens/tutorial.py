@@ -1,6 +1,7 @@
 """The first-run tutorial's templates: the manager with its overlay (a
 dimming panel, a full-screen touch catcher, the guide bubble, the blinking
-go-on text and the pointing hand) and the translucent hint piece that glides
+go-on text and the pointing hand; the bubble is the common panel with a
+tail of its own) and the translucent hint piece that glides
 into the board's hole."""
 
 from qxlayout import theme
@@ -11,7 +12,6 @@ from qxlayout.widgets import button, image, image_comp, text, text_comp
 MANAGER = "01_Tutorial/TutorialManager"
 INDICATOR_BLOCK = "01_Tutorial/02_IndicatorBlock"
 HAND = "01_Tutorial/Hand"
-BUBBLE = "01_Tutorial/Bubble"
 BUBBLE_TAIL = "01_Tutorial/BubbleTail"
 HAND_SIZE = (165, 210)
 FINGERTIP_PIVOT = (92 / 220, 1 - 14 / 280)
@@ -21,8 +21,9 @@ def guide():
     """The bubble; its pivot is the tail's tip, which the manager places just
     above the offered piece."""
     return obj("Guide", rect("center", pivot=(0.5, 0), size=(860, 190)), [], [
-        image("Tail", rect("bottom", pivot=(0.5, 0), pos=(0, 0), size=(64, 62)), BUBBLE_TAIL),
-        image("Bubble", rect("stretch", offsets=[0, 40, 0, 0]), BUBBLE, sliced=True),
+        image("Tail", rect("bottom", pivot=(0.5, 0), pos=(0, 0), size=(96, 80)), BUBBLE_TAIL),
+        obj("Bubble", rect("stretch", offsets=[0, 40, 0, 0]),
+            [image_comp(theme.PANEL, sliced=True, gradient=(theme.CREAM_TOP, theme.CREAM_BOTTOM))]),
         text("Text_guide", rect("stretch", offsets=[36, 52, 36, 12]), "", 46, theme.INK),
     ])
 
