@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "store/RedisLink.h"
+
 namespace qxs::app {
 
 const char* UsageText() {
@@ -84,6 +86,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             *target = value;
         }
     }
+    if (!options.redis.empty() && !store::RedisAddress::Parse(options.redis, error))
+        return std::nullopt;
     return options;
 }
 

@@ -20,12 +20,13 @@ struct Runtime {
 
     content::Pack pack;
     std::unique_ptr<Clock> clock;
+    // Before the storage that uses it, so that it is let go after it.
+    std::unique_ptr<store::RedisLink> redis;
     std::unique_ptr<store::Storage> storage;
     // The same storage when it is the embedded SQLite file (none for PostgreSQL).
     store::SqliteStorage* sqlite = nullptr;
     // The same storage when it is a shared PostgreSQL database (none for SQLite).
     store::PgStorage* shared = nullptr;
-    std::unique_ptr<store::RedisLink> redis;
     std::unique_ptr<http::Services> services;
 };
 
