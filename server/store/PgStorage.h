@@ -124,15 +124,22 @@ class PgStorage : public Storage {
     // With Redis: the committed row offered to the board; refills the board when it is
     // not filled (answering none, so that the database answers this time).
     void OfferScore(int64_t periodId, const BoardRow& stored);
+    // With Redis: after a committed change of what a listed player shows (record, items).
+    void AfterChangeOf(const std::string& userId);
     void FillBoard(int64_t periodId, bool always);
     std::optional<std::vector<RankEntry>> BoardTop(int64_t periodId, int limit);
 
     PgPool pool_;
     std::unique_ptr<RedisRankBoard> board_;
     std::unique_ptr<RedisAttempts> redisAttempts_;
-    // Another server's score may enter the top list at any time: the version moves on with
-    // every read, so a cached list is never taken for current.
+    // Without Redis another server's score may enter the top list at any time: the version
+    // moves on with every read, so a cached list is never taken for current. With Redis
+    // the servers share its version, and this one answers only when Redis does not (with
+    // the top bit set, so the two never meet).
     mutable std::atomic<uint64_t> listedRanksVersion_{0};
+    // The week the board was last asked about: the one whose listed players a change of
+    // record or items concerns.
+    std::atomic<int64_t> boardPeriod_{0};
 };
 
 }  // namespace qxs::store

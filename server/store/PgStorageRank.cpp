@@ -105,7 +105,9 @@ std::vector<RankEntry> PgStorage::TopScores(int64_t periodId, int limit) {
 }
 
 uint64_t PgStorage::ListedRanksVersion() const {
-    return ++listedRanksVersion_;
+    if (board_)
+        if (auto shared = board_->ListedVersion()) return *shared & ~(1ull << 63);
+    return (1ull << 63) | ++listedRanksVersion_;
 }
 
 std::optional<RankEntry> PgStorage::OwnEntry(int64_t periodId, const std::string& userId) {

@@ -37,7 +37,13 @@ void PgStorage::FillBoardNow() {
 }
 
 void PgStorage::OfferScore(int64_t periodId, const BoardRow& stored) {
-    if (board_) board_->Offer(periodId, {stored});
+    if (!board_) return;
+    boardPeriod_ = periodId;
+    board_->Offer(periodId, {stored});
+}
+
+void PgStorage::AfterChangeOf(const std::string& userId) {
+    if (board_ && boardPeriod_.load() != 0) board_->ListedPlayerChanged(boardPeriod_, userId);
 }
 
 void PgStorage::FillBoard(int64_t periodId, bool always) {
@@ -56,6 +62,7 @@ void PgStorage::FillBoard(int64_t periodId, bool always) {
 
 std::optional<std::vector<RankEntry>> PgStorage::BoardTop(int64_t periodId, int limit) {
     if (!board_) return std::nullopt;
+    boardPeriod_ = periodId;
     auto rows = board_->Top(periodId, limit);
     if (!rows) {
         FillBoard(periodId, false);

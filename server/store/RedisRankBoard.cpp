@@ -1,6 +1,7 @@
 #include "store/RedisRankBoard.h"
 
 #include <algorithm>
+#include <random>
 
 namespace qxs::store {
 namespace {
@@ -12,10 +13,12 @@ const std::string kFillLockSeconds = "30";
 // Rows per offer script, so that one call never holds Redis up for long.
 constexpr size_t kRowsPerOffer = 500;
 
-// KEYS: scores, members. ARGV: seconds to keep, then (user, negated score, member) triples.
+// KEYS: scores, members, listed version. ARGV: seconds to keep, listed ranks, a seed for a
+// missing version, then (user, negated score, member) triples.
 const char* const kOfferScript = R"lua(
-local taken = 0
-for i = 2, #ARGV, 3 do
+local listed = tonumber(ARGV[2])
+local touched = false
+for i = 4, #ARGV, 3 do
   local user, offered, member = ARGV[i], tonumber(ARGV[i + 1]), ARGV[i + 2]
   local old = redis.call('HGET', KEYS[2], user)
   local keep = false
@@ -25,17 +28,45 @@ for i = 2, #ARGV, 3 do
       held = tonumber(held)
       keep = held < offered or (held == offered and old <= member)
     end
-    if not keep then redis.call('ZREM', KEYS[1], old) end
+    if not keep then
+      local oldRank = redis.call('ZRANK', KEYS[1], old)
+      if oldRank and oldRank < listed then touched = true end
+      redis.call('ZREM', KEYS[1], old)
+    end
   end
   if not keep then
     redis.call('ZADD', KEYS[1], ARGV[i + 1], member)
     redis.call('HSET', KEYS[2], user, member)
-    taken = taken + 1
+    if redis.call('ZRANK', KEYS[1], member) < listed then touched = true end
   end
 end
 redis.call('EXPIRE', KEYS[1], ARGV[1])
 redis.call('EXPIRE', KEYS[2], ARGV[1])
-return taken
+if touched then
+  redis.call('SET', KEYS[3], ARGV[3], 'NX')
+  redis.call('INCR', KEYS[3])
+end
+return 0
+)lua";
+
+// KEYS: scores, members, listed version, filled. ARGV: user, listed ranks, a seed for a
+// missing version. Moves the version on when the user is listed, or when the week is not
+// filled (its list then came from the database, which Redis cannot look into).
+const char* const kListedChangeScript = R"lua(
+if redis.call('EXISTS', KEYS[4]) == 1 then
+  local member = redis.call('HGET', KEYS[2], ARGV[1])
+  if not member then return 0 end
+  local rank = redis.call('ZRANK', KEYS[1], member)
+  if not rank or rank >= tonumber(ARGV[2]) then return 0 end
+end
+redis.call('SET', KEYS[3], ARGV[3], 'NX')
+return redis.call('INCR', KEYS[3])
+)lua";
+
+// KEYS: listed version. ARGV: a seed for a missing version.
+const char* const kVersionScript = R"lua(
+redis.call('SET', KEYS[1], ARGV[1], 'NX')
+return redis.call('GET', KEYS[1])
 )lua";
 
 // KEYS: scores, members, filled. ARGV: limit. Nil when the week is not filled.
@@ -84,18 +115,54 @@ std::string RedisRankBoard::Key(int64_t periodId, const char* part) const {
     return prefix_ + "rank:" + std::to_string(periodId) + ":" + part;
 }
 
+std::string RedisRankBoard::NewVersionSeed() const {
+    // Below 2^62, so that INCR has room.
+    return std::to_string(std::random_device()() % (1ull << 30) << 32 |
+                          std::random_device()());
+}
+
 void RedisRankBoard::ForgetMissedWeek() {
+    if (missedChange_.load()) {
+        link_.Command({"EVAL", kVersionScript, "1", VersionKey(), NewVersionSeed()});
+        link_.Command({"INCR", VersionKey()});
+        missedChange_ = false;
+    }
     int64_t missed = missedPeriod_.load();
     if (missed == 0) return;
     link_.Command({"DEL", Key(missed, "filled")});
     missedPeriod_.compare_exchange_strong(missed, 0);
 }
 
+std::optional<uint64_t> RedisRankBoard::ListedVersion() {
+    try {
+        ForgetMissedWeek();
+        auto reply = link_.Command({"EVAL", kVersionScript, "1", VersionKey(), NewVersionSeed()});
+        if (reply->type != REDIS_REPLY_STRING) return std::nullopt;
+        return std::stoull(Text(reply.get()));
+    } catch (const RedisError&) {
+        return std::nullopt;
+    }
+}
+
+void RedisRankBoard::ListedPlayerChanged(int64_t periodId, const std::string& userId) {
+    try {
+        ForgetMissedWeek();
+        link_.Command({"EVAL", kListedChangeScript, "4", Key(periodId, "scores"),
+                       Key(periodId, "members"), VersionKey(), Key(periodId, "filled"), userId,
+                       std::to_string(kListed), NewVersionSeed()});
+    } catch (const RedisError&) {
+        missedChange_ = true;
+    }
+}
+
 void RedisRankBoard::OfferOn(RedisLink::Session& session, int64_t periodId,
                              const std::vector<BoardRow>& rows) {
     for (size_t first = 0; first < rows.size(); first += kRowsPerOffer) {
-        std::vector<std::string> args = {"EVAL", kOfferScript, "2", Key(periodId, "scores"),
-                                         Key(periodId, "members"), kKeepSeconds};
+        std::vector<std::string> args = {"EVAL",        kOfferScript,
+                                         "3",           Key(periodId, "scores"),
+                                         Key(periodId, "members"), VersionKey(),
+                                         kKeepSeconds,  std::to_string(kListed),
+                                         NewVersionSeed()};
         for (size_t i = first; i < rows.size() && i < first + kRowsPerOffer; ++i) {
             args.push_back(rows[i].userId);
             args.push_back(std::to_string(-rows[i].score));
@@ -111,7 +178,9 @@ void RedisRankBoard::Offer(int64_t periodId, const std::vector<BoardRow>& rows) 
         auto session = link_.Take();
         OfferOn(session, periodId, rows);
     } catch (const RedisError&) {
+        // The week's mark goes and the version moves once Redis answers again.
         missedPeriod_ = periodId;
+        missedChange_ = true;
     }
 }
 
@@ -134,8 +203,11 @@ void RedisRankBoard::Fill(int64_t periodId, const std::vector<BoardRow>& rows) {
         // it, so an emptied Redis is never marked filled.
         auto session = link_.Take();
         OfferOn(session, periodId, rows);
+        // Lists built from the database until now are built again from Redis.
         session.Pipeline({{"SET", Key(periodId, "filled"), "1", "EX", kKeepSeconds},
-                          {"DEL", Key(periodId, "filling")}});
+                          {"DEL", Key(periodId, "filling")},
+                          {"SET", VersionKey(), NewVersionSeed(), "NX"},
+                          {"INCR", VersionKey()}});
     } catch (const RedisError&) {
         missedPeriod_ = periodId;
     }

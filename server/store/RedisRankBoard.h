@@ -40,6 +40,15 @@ class RedisRankBoard {
     std::optional<std::vector<BoardRow>> Top(int64_t periodId, int limit);
     std::optional<BoardPlace> Place(int64_t periodId, const std::string& userId);
 
+    // A number every server reads alike, moved on by every change that may touch the
+    // first `kListed` entries of a week: an offer that lands there or leaves there, and a
+    // listed player's record or items (ListedPlayerChanged). After a Redis restart it
+    // starts from a new random value, never from one a server may have cached a list
+    // under. None when Redis does not answer.
+    static constexpr int kListed = 100;
+    std::optional<uint64_t> ListedVersion();
+    void ListedPlayerChanged(int64_t periodId, const std::string& userId);
+
   private:
     std::string Key(int64_t periodId, const char* part) const;
     void ForgetMissedWeek();
@@ -47,8 +56,13 @@ class RedisRankBoard {
 
     RedisLink& link_;
     std::string prefix_;
+    std::string VersionKey() const { return prefix_ + "rank:listed-version"; }
+    std::string NewVersionSeed() const;
+
     // The week an offer failed for, whose mark must go; 0 when none.
     std::atomic<int64_t> missedPeriod_{0};
+    // A change of a listed player that Redis did not hear of: the version must move.
+    std::atomic<bool> missedChange_{false};
 };
 
 }  // namespace qxs::store

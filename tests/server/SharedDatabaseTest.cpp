@@ -179,6 +179,26 @@ TEST_P(SharedDatabase, RankingAndTheWeeklyCloseAreTheSameOnEveryServer) {
               0u);
 }
 
+// Every server may keep the top list it built; a change made through another server
+// still shows in the next answer of each.
+TEST_P(SharedDatabase, AChangeOnOneServerShowsInTheNextListOfTheOthers) {
+    for (size_t i = 0; i < 2; ++i) PlayAcross(i, i, NewPlayer(i, "listed" + std::to_string(i) + "_QX"));
+    for (size_t i = 0; i < kServers; ++i) ASSERT_EQ(RankInfo(i, "listed0_QX")["topScore"].size(), 2u);
+
+    PlayAcross(2, 2, NewPlayer(2, "newcomer_QX"));
+    json expected = RankingFromTheDatabase("listed0_QX");
+    ASSERT_EQ(expected["topScore"].size(), 3u);
+    for (size_t i = 0; i < kServers; ++i) EXPECT_EQ(RankInfo(i, "listed0_QX"), expected) << i;
+
+    ASSERT_EQ(Call(1, "listed1_QX", "POST", "/v1/qx/save-user-info",
+                   {{"qxUserId", "listed1_QX"}, {"qxNickName", "renamed"}})
+                  .status,
+              200);
+    expected = RankingFromTheDatabase("listed0_QX");
+    for (size_t i = 0; i < kServers; ++i) EXPECT_EQ(RankInfo(i, "listed0_QX"), expected) << i;
+    EXPECT_NE(expected.dump().find("renamed"), std::string::npos);
+}
+
 TEST_P(SharedDatabase, TheRankingOutlivesARedisRestart) {
     if (!GetParam()) GTEST_SKIP() << "a test of the ranking in Redis";
     const std::vector<std::string> players = {"early_QX", "late_QX", "third_QX"};
