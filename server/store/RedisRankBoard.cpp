@@ -1,7 +1,8 @@
 #include "store/RedisRankBoard.h"
 
+#include <sodium.h>
+
 #include <algorithm>
-#include <random>
 
 namespace qxs::store {
 namespace {
@@ -116,9 +117,9 @@ std::string RedisRankBoard::Key(int64_t periodId, const char* part) const {
 }
 
 std::string RedisRankBoard::NewVersionSeed() const {
+    const uint64_t random = uint64_t{randombytes_random()} << 32 | randombytes_random();
     // Below 2^62, so that INCR has room.
-    return std::to_string(std::random_device()() % (1ull << 30) << 32 |
-                          std::random_device()());
+    return std::to_string(random >> 2);
 }
 
 void RedisRankBoard::ForgetMissedWeek() {
