@@ -10,6 +10,8 @@
 #include "popup/PopupComponents.h"
 #include "puzzle/PuzzleComponents.h"
 #include "puzzle/screen/PuzzleScreenComponents.h"
+#include "sound/SoundComponents.h"
+#include "tutorial/TutorialComponents.h"
 #include "ui/EventSystem.h"
 #include "ui/stdClasses.h"
 
@@ -26,6 +28,8 @@ void RegisterGameComponents() {
     RegisterPuzzleScreenComponents();
     RegisterMetaComponents();
     engine::ComponentRegistry::Register<JavascriptReceiver>("JavascriptReceiver");
+    RegisterSoundComponents();
+    RegisterTutorialComponents();
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(
         [] { return engine::EventSystem::IsPointerOverGameObject(); });

@@ -11,6 +11,7 @@
 #include "popup/mission/Popup_MissionComplete.h"
 #include "popup/mission/Popup_MissionFail.h"
 #include "popup/mission/Popup_Mission_Store.h"
+#include "popup/mission/Popup_Share.h"
 
 namespace qx {
 
@@ -27,6 +28,8 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<Popup_FailGetRankTicket>("Popup_FailGetRankTicket");
     ComponentRegistry::Register<Popup_Mission_Store>("Popup_Mission_Store");
     ComponentRegistry::Register<MissionContent>("MissionContent");
+    ComponentRegistry::Register<Popup_Share>("Popup_Share");
+    ComponentRegistry::Register<Button_Share>("Button_Share");
     ComponentRegistry::Register<UIButton>("UIButton", [](UIButton& b, const FieldReader& f) {
         b.sound = static_cast<SFX>(f.Int("sound", static_cast<int>(b.sound)));
     });

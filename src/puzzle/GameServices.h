@@ -53,6 +53,8 @@ struct GameServices {
     std::function<void(int)> setTutorialPutBlock;
 
     std::function<void()> loadScene_puzzle_rank;
+    // Back to where the game was started from (with the game's type number).
+    std::function<void(int typeNum)> leaveGame;
     std::function<void(bool)> setMultiTouchEnabled;
 
     // Uniform integer in min..max, both included. Empty: a seeded engine of the game.

@@ -4,11 +4,17 @@
 #include <algorithm>
 
 #include "ClientAgainstServer.h"
+#include "data/MailInfo.h"
 #include "data/MissionInfo.h"
 #include "data/user/UserInfo.h"
 #include "popup/PopupWatch.h"
 #include "popup/SuperCanvas.h"
 #include "popup/mission/Popup_MissionFail.h"
+#include "popup/mission/Popup_Share.h"
+#include "layout/ComponentRegistry.h"
+#include "layout/SceneLoader.h"
+#include "popup/PopupHost.h"
+#include <nlohmann/json.hpp>
 #include "ui/EventHandler.h"
 #include "ui/Text.h"
 
@@ -119,6 +125,41 @@ TEST_F(MissionsTest, APageResultPaysOnceAndRefusalsOrShortMessagesPayNothing) {
     page.Deliver("OnReceive_missionResult", "browsingMission,구경 완료,고마워요!,200");
     EXPECT_EQ(Outcome({"Popup_missionComplete", "Popup_missionFail"}), "Popup_missionComplete");
     EXPECT_EQ(user().coinNum, coins + 2 * reward);
+}
+
+// The share offer as a home screen carries it: a host with its guards and the popup.
+const char* kHome = R"({"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "HomePopupHost"}],
+ "children": [
+  {"name": "TouchGuard_1", "rect": {"anchors": "stretch"}, "components": [{"type": "Image"}, {"type": "Button"}]},
+  {"name": "TouchGuard_2", "rect": {"anchors": "stretch"}, "components": [{"type": "Image"}, {"type": "Button"}]}]})";
+
+TEST_F(MissionsTest, SharingPaysTheCouponOnceADay) {
+    StartUp();
+    engine::ComponentRegistry::Register<qx::HomePopupHost>("HomePopupHost");
+    engine::GameObject* home = engine::SceneLoader::InstantiateJson(nlohmann::json::parse(kHome), nullptr);
+    engine::GameObject* popup = engine::SceneLoader::Instantiate(qx::Popup_Share::kTemplate, home);
+    auto* share = popup->GetComponent<qx::Popup_Share>();
+    share->InitPopup(30, 1);
+    // The player's coupons as the server lists them (fetched again after each issue).
+    auto coupons = [] { return qx::UserCoupon::uc ? qx::UserCoupon::uc->userCoupon.size() : 0u; };
+    const auto before = coupons();
+    struct Share {
+        int day;
+        size_t newCoupons;
+        const char* todayAfter;
+    } shares[] = {{5, 1, qx::Popup_Share::kTaken}, {5, 0, qx::Popup_Share::kTaken}, {6, 1, qx::Popup_Share::kTaken}};
+    size_t expected = before;
+    for (const Share& s : shares) {
+        SCOPED_TRACE(s.day);
+        At(s.day, 10, 0);
+        share->OpenPopup();
+        fakes.browser->shared.clear();
+        share->Share();
+        ASSERT_EQ(fakes.browser->shared.size(), 1u);
+        StepUntil([&] { return !share->isShown(); }, "the share offer to close");
+        expected += s.newCoupons;
+        EXPECT_EQ(coupons(), expected);
+    }
 }
 
 }  // namespace

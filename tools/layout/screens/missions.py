@@ -8,6 +8,7 @@ from qxlayout.popups import POP_IN, body_text, popup_frame, title_ribbon, touch_
 from qxlayout.widgets import button, close_button, icon, image, image_comp, panel, text
 
 ROW = "00_GAME/MissionContent"
+SHARE = "00_GAME/Popup_Share"  # a home screen instantiates it among its popups
 ROW_HEIGHT = 230
 
 
@@ -24,18 +25,18 @@ def mission_row():
     popular = obj("Image_popular", rect("top-left", pivot=(0, 1), pos=(6, -6), size=(96, 50)),
                   [image_comp(theme.PILL, sliced=True, gradient=theme.BUTTON_COLOURS["pink"])],
                   [text("Text", rect("stretch"), "인기", 32, theme.WHITE)], active=False)
-    shadow = obj("Shadow", rect("stretch"), [image_comp(theme.PANEL, color="#3A2F6ACC", sliced=True,
+    shadow = obj("Shadow", rect("stretch"), [image_comp(theme.PANEL, color="#3A2F6AD9", sliced=True,
                                                         raycast=True)],
                  [text("Text", rect("stretch", offsets=[30, 0, 30, 0]), "오늘 받은 보상이에요", 42,
                        theme.WHITE)], active=False)
     return panel("MissionContent", rect("top-stretch", size=(0, ROW_HEIGHT)), [
         reward,
-        text("Text_title", rect("stretch", offsets=[216, 140, 264, 26]), "미션", 44,
-             align="middleLeft"),
-        text("Text_explanation", rect("stretch", offsets=[216, 26, 264, 96]), "", 32,
+        text("Text_title", rect("stretch", offsets=[216, 140, 250, 26]), "미션", 42,
+             align="middleLeft", wrap=False),
+        text("Text_explanation", rect("stretch", offsets=[216, 26, 250, 96]), "", 32,
              theme.INK_SOFT, align="upperLeft", lineSpacing=1.15),
-        button("Btn_mission", rect("right", pivot=(1, 0.5), pos=(-24, 0), size=(220, 110)), "하기",
-               "orange", label_size=42),
+        button("Btn_mission", rect("right", pivot=(1, 0.5), pos=(-24, 0), size=(210, 110)), "하기",
+               "orange", label_size=40),
         popular,
         shadow,
     ])
@@ -57,7 +58,7 @@ def mission_store():
                 comp("ContentSizeFitter", vertical=True)])
     viewport = obj("Viewport", rect("stretch"), [image_comp(color="#FFFFFF00", raycast=True),
                                                  comp("RectMask2D")], [rows])
-    missions = obj("Missions", rect("stretch", offsets=[40, 60, 40, 190]),
+    missions = obj("Missions", rect("stretch", offsets=[40, 60, 40, 150]),
                    [comp("ScrollRect", content="Viewport/Content", viewport="Viewport",
                          horizontal=False)], [viewport])
     box = panel("Box", rect("center", size=(960, 1500)), [
@@ -66,7 +67,7 @@ def mission_store():
             [text("Text_title", rect("stretch", offsets=[30, 6, 30, 0]), "코인 획득 미션", 60,
                   theme.WHITE, gradient=("#FFFFFF", "#FFF0C8"))]),
         missions,
-        obj("Gradation_top", rect("top-stretch", pivot=(0.5, 1), pos=(0, -190), size=(-80, 60)),
+        obj("Gradation_top", rect("top-stretch", pivot=(0.5, 1), pos=(0, -150), size=(-80, 60)),
             [image_comp(gradient=("#F1EEFF", "#F1EEFF00"))], active=False),
         close_button(),
     ])
@@ -120,10 +121,31 @@ def rank_ticket_refusal():
                        ])
 
 
+def share_popup():
+    """The home's share offer: sharing pays a coupon once a day."""
+    return popup_frame("Popup_share", [comp("Popup_Share")], (900, 980), "친구에게 공유하기",
+                       children=[
+                           image("Glow", rect("center", pos=(0, 170), size=(380, 380)), theme.GLOW,
+                                 color="#FFE7A8"),
+                           image("Image_coupon", rect("center", pos=(0, 170), size=(220, 220)),
+                                 theme.ICON["coin"], preserveAspect=True),
+                           text("Text_explain", rect("center", pos=(0, -30), size=(780, 130)),
+                                "게임을 공유하면 하루에 한 번\n할인 쿠폰을 드려요!", 44,
+                                lineSpacing=1.25),
+                           text("Text_today", rect("center", pos=(0, -140), size=(600, 70)),
+                                "오늘 보상 획득 가능", 40, "#E08A1E"),
+                           button("Btn_shareOk", rect("bottom", pivot=(0.5, 0), pos=(0, 60),
+                                                      size=(420, 140)), "공유하기", "orange"),
+                       ])
+
+
 def carried_dialogs():
     """The mission dialogs, in the order they stack on the canvas."""
     return [mission_store(), reward_popup(), fail_popup(), rank_ticket_refusal()]
 
 
 def layouts():
-    return {"resources/%s.json" % ROW: mission_row_template()}
+    return {
+        "resources/%s.json" % ROW: mission_row_template(),
+        "resources/%s.json" % SHARE: share_popup(),
+    }
