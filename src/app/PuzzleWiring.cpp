@@ -11,6 +11,7 @@
 #include "data/PuzzleInfo.h"
 #include "data/user/UserInfo.h"
 #include "data/user/UserInfoHandler.h"
+#include "data/user/UserState.h"
 #include "input/Input.h"
 #include "net/ServerAPIManager.h"
 #include "puzzle/GameScript.h"
@@ -89,6 +90,8 @@ void WirePuzzleGame(GameServices& s, engine::GameObject& game) {
         UserInfoHandler::SaveHighScore(score);
         if (auto* sam = ServerAPIManager::sam) engine::StartRoutine(sam, sam->SaveHighScore(score));
     };
+    s.getCoin = [](int amount) { UserInfoHandler::GetCoin(amount); };
+    s.highScoreUpdated = [] { return UserState::highScoreUpdated; };
     s.updatePuzzleModeTime = [](int typeNum, GameServices::TimePoint start) {
         UserInfoHandler::UpdatePuzzleModeTime(typeNum, LocalTimeOf(start));
     };

@@ -5,6 +5,7 @@ from qxlayout import theme
 from qxlayout.board import BOARD_Y, CAMERA_SIZE, SHAPES, board_cell, piece_template, sprite_renderer
 from qxlayout.core import comp, obj, rect
 from qxlayout.widgets import image, image_comp, text
+from screens import effects
 
 SMALL_BLINK = comp("Animator", states={
     "Idle": [],
@@ -139,6 +140,7 @@ def scene():
                 ],
             },
             hud(),
+            effects.effect_layer(),
             {"name": "MapSquare", "transform": {"position": [0, BOARD_Y, 0]},
              "components": [sprite_renderer(0), {"type": "BoardSkin"}]},
             {"name": "Map", "transform": {"position": [0, BOARD_Y, 0]},

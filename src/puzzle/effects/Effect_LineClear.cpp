@@ -1,0 +1,49 @@
+#include "puzzle/effects/Effect_LineClear.h"
+
+#include "core/GameObject.h"
+#include "fx/ParticleEmitter.h"
+#include "puzzle/InGameResources.h"
+#include "puzzle/effects/EffectColors.h"
+#include "tween/Tween.h"
+#include "tween/Tweens.h"
+#include "ui/Image.h"
+
+namespace qx {
+
+void Effect_LineClear::Awake() {
+    line_ = gameObject().FindComponent<engine::Image>("LineEffect_animation");
+    star_ = gameObject().FindComponent<engine::ParticleEmitter>("LineEffect_particle1");
+}
+
+void Effect_LineClear::InitEffect(int color, float size) {
+    transform().localScale = {size, size, 1};
+    const engine::Color tint = EffectColor(InGameResources::COLOR_LINECLEAR,
+                                           InGameResources::COLOR_LINECLEAR_default, color);
+    if (auto* star = star_.get()) {
+        const float starScale = size * 10 + 20;
+        star->transform().localScale = {starScale, starScale, 1};
+        star->startColor = {tint.r, tint.g, tint.b, star->startColor.a};
+        star->endColor = {tint.r, tint.g, tint.b, star->endColor.a};
+        star->Play();
+    }
+    engine::Image* line = line_.get();
+    if (!line) {
+        engine::GameObject::Destroy(&gameObject());
+        return;
+    }
+    engine::GameObject& beam = line->gameObject();
+    line->color = {tint.r, tint.g, tint.b, kStartAlpha};
+    const float thickness = beam.transform().localScale.y;
+    beam.transform().localScale = {0, thickness, 1};
+    engine::Tweens::Fade(*line, 0, kFadeTime);
+    engine::Ref<engine::GameObject> self(&gameObject());
+    auto open = engine::Tweens::Scale(beam, engine::Vec3{40, 5, 1}, kOpenTime);
+    open.OnComplete([self, &beam] {
+        if (!self) return;
+        engine::Tweens::Scale(beam, engine::Vec3{40, 6, 1}, kSettleTime).OnComplete([self] {
+            if (auto* effect = self.get()) engine::GameObject::Destroy(effect);
+        });
+    });
+}
+
+}  // namespace qx
