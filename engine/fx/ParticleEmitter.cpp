@@ -20,10 +20,11 @@ Color Blend(Color a, Color b, float t) {
 
 void ParticleEmitter::Awake() {
     raycastTarget = false;
-    Reserve();
 }
 
+// The pool is made once the layout or the code has set its size.
 void ParticleEmitter::Start() {
+    Reserve();
     if (playOnAwake) Play();
 }
 
@@ -31,7 +32,7 @@ void ParticleEmitter::Reserve() {
     maxParticles = std::max(0, maxParticles);
     if (particles_.capacity() < static_cast<size_t>(maxParticles))
         particles_.reserve(static_cast<size_t>(maxParticles));
-    state_ = seed != 0 ? seed : 1;
+    if (!seeded_) state_ = seed != 0 ? seed : 1, seeded_ = true;
 }
 
 void ParticleEmitter::Play() {
@@ -78,7 +79,8 @@ void ParticleEmitter::Simulate(float dt) {
 }
 
 void ParticleEmitter::Emit(int count) {
-    const int room = static_cast<int>(particles_.capacity()) - static_cast<int>(particles_.size());
+    const int pool = std::min(static_cast<int>(particles_.capacity()), maxParticles);
+    const int room = pool - static_cast<int>(particles_.size());
     count = std::min(count, room);
     for (int i = 0; i < count; ++i) {
         Particle p;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,7 +16,8 @@ namespace engine {
 // pulled by gravity, its colour and scale blended from start to end over its
 // lifetime. The pool is sized once (`maxParticles`) when the emitter wakes up;
 // playing, updating and drawing never allocate, and a burst larger than the
-// free room is cut to it. Positions are in the emitter's local space, so a
+// free room is cut to it. The pool is made when the emitter starts (after its
+// layout is read), or by the first Play before that. Positions are in the emitter's local space, so a
 // moving or scaled parent carries the whole cloud.
 class ParticleEmitter final : public Graphic {
   public:
@@ -63,7 +65,8 @@ class ParticleEmitter final : public Graphic {
     void Simulate(float dt);
 
     int aliveCount() const { return static_cast<int>(particles_.size()); }
-    int capacity() const { return static_cast<int>(particles_.capacity()); }
+    // The pool's size: how many particles can live at once.
+    int capacity() const { return std::min(static_cast<int>(particles_.capacity()), maxParticles); }
     bool isEmitting() const { return emitting_; }
     // Whether anything is left to show or emit.
     bool isAlive() const { return emitting_ || !particles_.empty(); }
@@ -88,6 +91,7 @@ class ParticleEmitter final : public Graphic {
     float emitTime_ = 0;
     float rateDebt_ = 0;
     std::uint32_t state_ = 1;
+    bool seeded_ = false;
 };
 
 }  // namespace engine

@@ -22,7 +22,10 @@ void Effect_LineClear::InitEffect(int color, float size) {
     if (auto* star = star_.get()) {
         const float starScale = size * 10 + 20;
         star->transform().localScale = {starScale, starScale, 1};
-        star->startColor = {tint.r, tint.g, tint.b, star->startColor.a};
+        // A touch of white keeps the stars bright on the dark board.
+        const engine::Color bright{tint.r + (1 - tint.r) * 0.35f, tint.g + (1 - tint.g) * 0.35f,
+                                   tint.b + (1 - tint.b) * 0.35f, star->startColor.a};
+        star->startColor = bright;
         star->endColor = {tint.r, tint.g, tint.b, star->endColor.a};
         star->Play();
     }

@@ -11,6 +11,7 @@
 #include "tween/Tween.h"
 #include "tween/Tweens.h"
 #include "ui/Image.h"
+#include "ui/RectTransform.h"
 #include "ui/Text.h"
 
 namespace qx {
@@ -42,7 +43,7 @@ void Effect_ScoreUp::Awake() {
 void Effect_ScoreUp::InitScoreEffect(int scoreAmount, int lineNum, int comboNum) {
     engine::Text* score = score_.get();
     if (!score) return;
-    const std::string points = std::to_string(scoreAmount);
+    const std::string points = "<b>" + std::to_string(scoreAmount) + "</b>";
     score->SetText(points);
     for (auto& ref : outlines_)
         if (auto* outline = ref.get()) outline->SetText(points);
@@ -92,6 +93,7 @@ void Effect_ScoreUp::ShowBanner(int lineNum) {
     if (auto* words = bannerText_.get()) words->SetText(BannerWords(lineNum));
     engine::GameObject& object = banner->gameObject();
     object.SetActive(true);
+    KeepOnBoard(object);
     banner->SetAlpha(0);
     object.transform().localScale = {kStartScale, kStartScale, 1};
     engine::Ref<engine::Image> image(banner);
@@ -117,6 +119,16 @@ void Effect_ScoreUp::FollowScore() {
     outline->transform().localScale = score->transform().localScale;
     for (auto& ref : outlines_)
         if (auto* text = ref.get()) text->SetAlpha(score->color.a);
+}
+
+// The banner is wider than the points: near an edge of the board it moves
+// inwards so that it stays over the board.
+void Effect_ScoreUp::KeepOnBoard(engine::GameObject& banner) {
+    const float half = engine::RectTransform::Ensure(banner).size().x * 0.5f;
+    const float x = transform().localPosition.x;
+    const float room = kBoardHalfWidth - half;
+    engine::Vec3& at = banner.transform().localPosition;
+    at.x = std::clamp(0.0f, -room - x, room - x);
 }
 
 void Effect_ScoreUp::Update() {

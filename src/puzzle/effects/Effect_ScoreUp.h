@@ -20,6 +20,7 @@ namespace qx {
 class Effect_ScoreUp : public engine::Component {
   public:
     static constexpr float kLifetime = 1.0f;
+    static constexpr float kBoardHalfWidth = 160;  // world units, at the widest screen ratio
 
     void InitScoreEffect(int scoreAmount, int lineNum, int comboNum);
 
@@ -31,6 +32,7 @@ class Effect_ScoreUp : public engine::Component {
     void AnimateScore(int comboNum);
     void ShowBanner(int lineNum);
     void FollowScore();
+    void KeepOnBoard(engine::GameObject& banner);
 
     engine::Ref<engine::Text> score_;
     engine::Ref<engine::GameObject> outline_;

@@ -30,7 +30,7 @@ def emitter(**fields):
 
 
 def label(content, size, colour=theme.WHITE, **extra):
-    return text_comp(content, size, colour, horizontalOverflow="overflow", **extra)
+    return text_comp(content, size, colour, wrap=False, **extra)
 
 
 def animator(steps, then=None):
@@ -66,7 +66,11 @@ def line_clear():
                      speed=[0.05, 0.2], spread=360, drag=2.0, sizeRange=[0.6, 1.2],
                      particleSize=[0.025, 0.025], emitBox=[0.5, 0.02], startColor="#FFFFFFFF",
                      endColor="#FFF6C000", startScale=1, endScale=0, seed=11)
-    return point("00_LineClearEffect", [comp("Effect_LineClear")], [
+    flash = [{"animation": "fade", "target": "LineEffect_flash", "to": 0, "duration": 0.35,
+              "ease": "OutQuad"}]
+    return point("00_LineClearEffect", [comp("Effect_LineClear"), animator(flash)], [
+        point("LineEffect_flash", [image_comp(BEAM, color="#FFFFFFB0", blend="additive")],
+              size=(46, 5.2)),
         point("LineEffect_animation", [image_comp(BEAM, blend="additive")], size=(1.12, 1.0)),
         point("LineEffect_particle1", [stars]),
         point("LineEffect_particle2", [sparks], scale=[90, 90]),
@@ -110,13 +114,13 @@ def combo():
 # ----------------------------------------------------------------- score --
 def score():
     outline = [obj("Outline_%d" % (i + 1), rect("center", pos=(dx, dy), size=(200, 50)),
-                   [label("0", 34, "#5A3DC8", font=theme.FONT_ROUND)])
-               for i, (dx, dy) in enumerate([(-1.2, 0), (1.2, 0), (0, -1.2), (0, 1.4)])]
+                   [label("<b>0</b>", 34, "#5A3DC8")])
+               for i, (dx, dy) in enumerate(OUTLINE)]
     return point("01_ScoreEffect", [comp("Effect_ScoreUp")], [
-        obj("MultiLineClearEffect", rect("center", pos=(0, 30), size=(130, 38)),
+        obj("MultiLineClearEffect", rect("center", pos=(0, 30), size=(118, 34)),
             [image_comp(EFFECT + "ScoreBanner_1")], [
                 obj("Text", rect("stretch", offsets=[0, 4, 0, 0]),
-                    [label("<b>멋져요!</b>", 19, theme.WHITE)]),
+                    [label("<b>멋져요!</b>", 17, theme.WHITE)]),
             ]),
         obj("ScoreOutline", rect("center", size=(200, 50)), [], outline),
         obj("ScoreText", rect("center", size=(200, 50)),
@@ -128,7 +132,7 @@ def score():
 def perfect():
     gold = emitter(maxParticles=60, burst=50, lifetime=[0.6, 1.3], speed=[80, 220], spread=360,
                    gravity=160, drag=0.8, spin=[-360, 360], sizeRange=[0.6, 1.5],
-                   particleSize=[14, 14], startColor="#FFF1A8FF", endColor="#FF9A2E00",
+                   particleSize=[18, 18], startColor="#FFF1A8FF", endColor="#FF9A2E00",
                    startScale=1.2, endScale=0.3, seed=3)
     pink = emitter(sprite=SPARK, maxParticles=50, burst=40, lifetime=[0.5, 1.1],
                    speed=[60, 180], spread=360, gravity=120, drag=1.0, sizeRange=[0.5, 1.2],
@@ -155,7 +159,7 @@ def perfect():
         point("Confetti_gold", [gold]),
         point("Confetti_pink", [pink]),
         obj("Text_perfect", rect("center", size=(300, 80), scale=[0.1, 0.1]),
-            [label("<b>퍼펙트!</b>", 64, theme.WHITE, gradientTop="#FFFFFF", gradientBottom="#FFC43D")]),
+            [label("<b>퍼펙트!</b>", 46, theme.WHITE, gradientTop="#FFFFFF", gradientBottom="#FFC43D")]),
         obj("Text_sub", rect("center", pos=(0, -46), size=(300, 32), scale=[0.1, 0.1]),
             [label("<b>블록을 모두 없앴어요!</b>", 22, "#FFF6D8")]),
     ])
