@@ -16,8 +16,8 @@ namespace engine {
 // pulled by gravity, its colour and scale blended from start to end over its
 // lifetime. The pool is sized once (`maxParticles`) when the emitter wakes up;
 // playing, updating and drawing never allocate, and a burst larger than the
-// free room is cut to it. The pool is made when the emitter starts (after its
-// layout is read), or by the first Play before that. Positions are in the emitter's local space, so a
+// free room is cut to it. The pool is made when the layout has been read, or
+// else when the emitter starts or first plays. Positions are in the emitter's local space, so a
 // moving or scaled parent carries the whole cloud.
 class ParticleEmitter final : public Graphic {
   public:
@@ -55,6 +55,9 @@ class ParticleEmitter final : public Graphic {
     bool useUnscaledTime = false;
     std::uint32_t seed = 1;
 
+    // Makes the pool of `maxParticles` now (the layout reader calls it, so an
+    // emitter made from a template has its pool before its first frame).
+    void Reserve();
     // Emits the burst and starts the rate for `duration`.
     void Play();
     // Stops emitting; living particles finish their lives.
@@ -84,7 +87,6 @@ class ParticleEmitter final : public Graphic {
     void Emit(int count);
     float Random01();
     float Range(float lo, float hi) { return lo + (hi - lo) * Random01(); }
-    void Reserve();
 
     std::vector<Particle> particles_;
     bool emitting_ = false;

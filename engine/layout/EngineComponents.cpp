@@ -311,6 +311,7 @@ void ReadParticleEmitter(ParticleEmitter& e, const FieldReader& f) {
     e.blend = f.String("blend", "additive") == "normal" ? BlendMode::Normal : BlendMode::Additive;
     e.playOnAwake = f.Bool("playOnAwake", e.playOnAwake);
     e.seed = static_cast<std::uint32_t>(f.Int("seed", static_cast<int>(e.seed)));
+    e.Reserve();
 }
 
 void RegisterWorld() {

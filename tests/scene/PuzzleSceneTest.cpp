@@ -114,7 +114,7 @@ TEST_F(PuzzleSceneTest, DragIsIgnoredAfterTheLevelIsCleared) {
     ASSERT_NE(first, nullptr);
     HoldAnchored(*first, 0, 0);
     Release();
-    Steps(5);
+    Steps(30);  // the goal bar counts the drop's points up first (at most 0.2 s)
     ASSERT_TRUE(game->fin);
     // The end panel shows the result with the score on screen.
     engine::GameObject* panel = runtime.scene().Find("Canvas/Panel_end");

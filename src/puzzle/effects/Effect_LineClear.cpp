@@ -38,15 +38,13 @@ void Effect_LineClear::InitEffect(int color, float size) {
     line->color = {tint.r, tint.g, tint.b, kStartAlpha};
     const float thickness = beam.transform().localScale.y;
     beam.transform().localScale = {0, thickness, 1};
-    engine::Tweens::Fade(*line, 0, kFadeTime);
-    engine::Ref<engine::GameObject> self(&gameObject());
-    auto open = engine::Tweens::Scale(beam, engine::Vec3{40, 5, 1}, kOpenTime);
-    open.OnComplete([self, &beam] {
-        if (!self) return;
-        engine::Tweens::Scale(beam, engine::Vec3{40, 6, 1}, kSettleTime).OnComplete([self] {
-            if (auto* effect = self.get()) engine::GameObject::Destroy(effect);
-        });
-    });
+    // The whole animation is made now, so that playing it makes nothing.
+    auto sequence = engine::Tweens::Sequence(&gameObject());
+    sequence.Append(engine::Tweens::Scale(beam, engine::Vec3{40, 5, 1}, kOpenTime));
+    sequence.Append(engine::Tweens::Scale(beam, engine::Vec3{40, 6, 1}, kSettleTime));
+    sequence.Insert(0, engine::Tweens::Fade(*line, 0, kFadeTime));
+    engine::GameObject* self = &gameObject();
+    sequence.AppendCallback([self] { engine::GameObject::Destroy(self); });
 }
 
 }  // namespace qx

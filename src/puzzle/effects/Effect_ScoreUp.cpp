@@ -57,30 +57,28 @@ void Effect_ScoreUp::InitScoreEffect(int scoreAmount, int lineNum, int comboNum)
     if (lineNum >= 2) ShowBanner(lineNum);
 }
 
+// Both animations are made whole at the start (fades placed by time), so
+// that playing them makes nothing.
 void Effect_ScoreUp::AnimateScore(int comboNum) {
     engine::Text& score = *score_;
     engine::GameObject& text = score.gameObject();
     score.SetAlpha(0);
     text.transform().localScale = {kStartScale, kStartScale, 1};
-    engine::Ref<engine::Text> ref(&score);
-    auto fade = [ref](float to, float duration) {
-        if (auto* text = ref.get()) engine::Tweens::Fade(*text, to, duration);
-    };
     auto sequence = engine::Tweens::Sequence(&text);
+    sequence.Insert(0, engine::Tweens::Fade(score, 1, 0.2f));
     if (comboNum <= 0) {
         sequence.Append(engine::Tweens::Scale(text, 1.1f, 0.3f));
         sequence.Append(engine::Tweens::Scale(text, 1.0f, 0.1f));
         sequence.AppendInterval(0.4f);
-        sequence.AppendCallback([fade] { fade(0, 0.2f); });
         sequence.Append(engine::Tweens::Scale(text, kStartScale, 0.2f));
+        sequence.Join(engine::Tweens::Fade(score, 0, 0.2f));
     } else {
         const float m = static_cast<float>(std::min(comboNum, 5));
         sequence.Append(engine::Tweens::Scale(text, 1.1f + 0.2f * m, 0.2f));
         sequence.Append(engine::Tweens::Scale(text, 1.0f + 0.1f * m, 0.1f));
         sequence.AppendInterval(0.5f);
-        sequence.AppendCallback([fade] { fade(0, 0.2f); });
+        sequence.Append(engine::Tweens::Fade(score, 0, 0.2f));
     }
-    fade(1, 0.2f);
 }
 
 void Effect_ScoreUp::ShowBanner(int lineNum) {
@@ -90,24 +88,21 @@ void Effect_ScoreUp::ShowBanner(int lineNum) {
     const size_t pick = static_cast<size_t>(std::min(lineNum, 4) - 2);
     if (resources && pick < resources->imgs_scoreEffect.size())
         banner->sprite = resources->imgs_scoreEffect[pick];
-    if (auto* words = bannerText_.get()) words->SetText(BannerWords(lineNum));
+    engine::Text* words = bannerText_.get();
+    if (words) words->SetText(BannerWords(lineNum));
     engine::GameObject& object = banner->gameObject();
     object.SetActive(true);
     KeepOnBoard(object);
     banner->SetAlpha(0);
+    if (words) words->SetAlpha(0);
     object.transform().localScale = {kStartScale, kStartScale, 1};
-    engine::Ref<engine::Image> image(banner);
-    engine::Ref<engine::Text> words(bannerText_.get());
-    auto fadeAll = [image, words](float to, float duration) {
-        if (auto* i = image.get()) engine::Tweens::Fade(*i, to, duration);
-        if (auto* w = words.get()) engine::Tweens::Fade(*w, to, duration);
-    };
-    if (auto* w = words.get()) w->SetAlpha(0);
-    fadeAll(1, 0.2f);
     auto sequence = engine::Tweens::Sequence(&object);
     sequence.Append(engine::Tweens::Scale(object, 1.0f, 0.2f));
+    sequence.Join(engine::Tweens::Fade(*banner, 1, 0.2f));
+    if (words) sequence.Join(engine::Tweens::Fade(*words, 1, 0.2f));
     sequence.AppendInterval(0.5f);
-    sequence.AppendCallback([fadeAll] { fadeAll(0, 0.2f); });
+    sequence.Append(engine::Tweens::Fade(*banner, 0, 0.2f));
+    if (words) sequence.Join(engine::Tweens::Fade(*words, 0, 0.2f));
 }
 
 // The outline copies take the score text's place, scale and opacity.

@@ -151,7 +151,7 @@ def perfect():
         {"animation": "fade", "target": "Text_perfect", "to": 0, "duration": 0.3},
         {"animation": "fade", "target": "Text_sub", "to": 0, "duration": 0.3, "join": True},
     ]
-    return point("02_PerfectEffect", [animator(steps, "Done"), comp("SelfDestroy", lifetime=1.8)], [
+    return point("02_PerfectEffect", [animator(steps), comp("SelfDestroy", lifetime=1.8)], [
         obj("Flash", rect("center", size=(360, 360)),
             [image_comp(theme.GLOW, color="#FFF4C8E0", blend="additive")]),
         obj("Ring", rect("center", size=(90, 90), scale=[0.3, 0.3]),
