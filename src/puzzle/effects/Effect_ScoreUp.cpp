@@ -1,11 +1,14 @@
 #include "puzzle/effects/Effect_ScoreUp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/GameObject.h"
 #include "core/Runtime.h"
 #include "puzzle/BoardSkin.h"
+#include "puzzle/GameScript.h"
+#include "puzzle/MapBehavior.h"
 #include "puzzle/effects/EffectColors.h"
 #include "puzzle/goals/PuzzleColor.h"
 #include "tween/Tween.h"
@@ -121,7 +124,14 @@ void Effect_ScoreUp::FollowScore() {
 void Effect_ScoreUp::KeepOnBoard(engine::GameObject& banner) {
     const float half = engine::RectTransform::Ensure(banner).size().x * 0.5f;
     const float x = transform().localPosition.x;
-    const float room = kBoardHalfWidth - half;
+    float boardHalf = kBoardHalfWidth;
+    const GameScript* game = GameScript::gs;
+    if (game && game->mapScript) {
+        const MapBehavior& board = *game->mapScript;
+        const float first = board.GetMapBlockPos(0).x, last = board.GetMapBlockPos(7).x;
+        boardHalf = std::abs(last - first) * (0.5f + 0.5f / 7);  // to the outer cells' edges
+    }
+    const float room = std::max(0.0f, boardHalf - half);
     engine::Vec3& at = banner.transform().localPosition;
     at.x = std::clamp(0.0f, -room - x, room - x);
 }

@@ -20,7 +20,7 @@ namespace qx {
 class Effect_ScoreUp : public engine::Component {
   public:
     static constexpr float kLifetime = 1.0f;
-    static constexpr float kBoardHalfWidth = 160;  // world units, at the widest screen ratio
+    static constexpr float kBoardHalfWidth = 130;  // world units, when there is no board
 
     void InitScoreEffect(int scoreAmount, int lineNum, int comboNum);
 

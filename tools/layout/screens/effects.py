@@ -82,14 +82,14 @@ OUTLINE = [(-1.6, 0), (1.6, 0), (0, -1.6), (0, 1.6), (-1.2, -1.2), (1.2, -1.2), 
 
 
 def combo_count_text(name, colour, offset=(0, 0)):
-    return obj(name, rect("center", pivot=(0, 0.5), pos=(offset[0] + 2, offset[1] + 2), size=(80, 64)),
+    return obj(name, rect("center", pivot=(0, 0.5), pos=(offset[0] + 12, offset[1] + 2), size=(80, 64)),
                [label("1", 58, colour, align="middleLeft")])
 
 
 def combo():
     outline = [combo_count_text("Outline_%d" % (i + 1), "#9D7CFF", (dx, dy))
                for i, (dx, dy) in enumerate(OUTLINE)]
-    count = obj("Text_comboCount", rect("center", pivot=(0, 0.5), pos=(2, 2), size=(80, 64)),
+    count = obj("Text_comboCount", rect("center", pivot=(0, 0.5), pos=(12, 2), size=(80, 64)),
                 [label("1", 58, theme.WHITE, align="middleLeft", gradientTop="#FFFFFF",
                        gradientBottom="#CEB9FF")], [
         obj("Text_comboCountGlow", rect("stretch"),
@@ -100,10 +100,10 @@ def combo():
                     startColor="#FFF3B0FF", endColor="#FF9CE000", startScale=1.2, endScale=0.1,
                     playOnAwake=False, seed=5)
     return point("03_ComboEffect", [comp("Effect_Combo")], [
-        obj("Glow", rect("center", pos=(0, 0), size=(150, 80)),
+        obj("Glow", rect("center", pos=(10, 0), size=(150, 80)),
             [image_comp(theme.GLOW, color="#FFFFFF55", blend="additive")]),
-        obj("Text_comboText", rect("center", pivot=(1, 0.5), pos=(-2, 0), size=(90, 40)),
-            [label("<b>콤보</b>", 30, theme.WHITE, align="middleRight", gradientTop="#FFFFFF",
+        obj("Text_comboText", rect("center", pivot=(1, 0.5), pos=(8, 0), size=(90, 40)),
+            [label("<b>콤보</b>", 26, theme.WHITE, align="middleRight", gradientTop="#FFFFFF",
                    gradientBottom="#9C70FF")]),
         obj("Outline", rect("center", size=(0, 0)), [], outline),
         count,
@@ -159,7 +159,7 @@ def perfect():
         point("Confetti_gold", [gold]),
         point("Confetti_pink", [pink]),
         obj("Text_perfect", rect("center", size=(300, 80), scale=[0.1, 0.1]),
-            [label("<b>퍼펙트!</b>", 46, theme.WHITE, gradientTop="#FFFFFF", gradientBottom="#FFC43D")]),
+            [label("<b>퍼펙트!</b>", 38, theme.WHITE, gradientTop="#FFFFFF", gradientBottom="#FFC43D")]),
         obj("Text_sub", rect("center", pos=(0, -46), size=(300, 32), scale=[0.1, 0.1]),
             [label("<b>블록을 모두 없앴어요!</b>", 22, "#FFF6D8")]),
     ])
