@@ -73,21 +73,21 @@ def ring_shader(s):
 def banner_shader(w, h, top, bottom, rim):
     """A glossy rounded banner with a soft shadow, bright rim and shine."""
     cx, cy = w / 2, h / 2
-    hx, hy = w / 2 - 10, h / 2 - 14
+    hx, hy = w / 2 - 6, h / 2 - 9
     radius = hy
 
     def shade(x, y):
         px, py = x - cx, y - cy
         out = (0.0, 0.0, 0.0, 0.0)
-        ds = sd_round_box(px, py - 6, hx, hy, radius)
-        out = over(out, (0.16, 0.08, 0.30, (1 - smoothstep(-4, 8, ds)) * 0.35))
+        ds = sd_round_box(px, py - 4, hx, hy, radius)
+        out = over(out, (0.16, 0.08, 0.30, (1 - smoothstep(-3, 5, ds)) * 0.35))
         d = sd_round_box(px, py, hx, hy, radius)
         a = fill(d)
         if a <= 0:
             return out
         t = clamp((y - (cy - hy)) / (2 * hy))
         face = mix(top, bottom, t)
-        edge = smoothstep(-7, -1, d)
+        edge = smoothstep(-5, -1, d)
         face = mix(face, rim, edge)
         gloss = fill(sd_round_box(px, py + hy * 0.42, hx - radius * 0.6, hy * 0.30, hy * 0.3), 4.0)
         face = mix(face, WHITE, gloss * 0.55)
@@ -108,13 +108,14 @@ def main():
     banners = os.path.join(root, '03_MiniGame', 'Effect')
     os.makedirs(art, exist_ok=True)
     os.makedirs(banners, exist_ok=True)
-    save(art, 'Sparkle', (96, 96), sparkle_shader(96))
-    save(art, 'Spark', (48, 48), spark_shader(48))
-    save(art, 'Beam', (256, 64), beam_shader(256, 64))
-    save(art, 'Ring', (128, 128), ring_shader(128))
+    save(art, 'Sparkle', (64, 64), sparkle_shader(64))
+    save(art, 'Spark', (32, 32), spark_shader(32))
+    save(art, 'Beam', (128, 32), beam_shader(128, 32))
+    save(art, 'Ring', (96, 96), ring_shader(96))
     for name, top, bottom, rim in BANNERS:
-        save(banners, name, (520, 150),
-             banner_shader(520, 150, hex_color(top), hex_color(bottom), hex_color(rim)))
+        # Drawn a little under the size shown at 1080 x 1920: they are soft.
+        save(banners, name, (320, 96),
+             banner_shader(320, 96, hex_color(top), hex_color(bottom), hex_color(rim)))
 
 
 if __name__ == '__main__':
