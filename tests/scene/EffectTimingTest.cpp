@@ -15,6 +15,7 @@
 #include "puzzle/effects/Type1ScoreEffect.h"
 #include "puzzle/goals/GameUI_Goal.h"
 #include "puzzle/goals/GoalDisplays.h"
+#include "sound/SFX.h"
 #include "ui/Text.h"
 
 namespace scene_test {
@@ -91,6 +92,11 @@ TEST_F(EffectTimingTest, TargetIconsCountWhenTheyArriveNotWhenTheyAreCleared) {
         EXPECT_EQ(kind, 3);
         landed.push_back(runtime.time().time());
     });
+    int takeOffSounds = 0, landingSounds = 0;
+    qx::EventHandler::Get().playSFX.Subscribe(nullptr, [&](qx::SFX sfx) {
+        takeOffSounds += sfx == qx::SFX::SpecialBlocksClear;
+        landingSounds += sfx == qx::SFX::Get;
+    });
 
     Drop(*piece, anchor);
     const double clearedAt = runtime.time().time();
@@ -100,6 +106,8 @@ TEST_F(EffectTimingTest, TargetIconsCountWhenTheyArriveNotWhenTheyAreCleared) {
     const auto icons = Effects("TargetEffect");
     ASSERT_GE(icons.size(), 3u);
     const size_t count = icons.size();
+    EXPECT_EQ(takeOffSounds, static_cast<int>(count));
+    EXPECT_EQ(landingSounds, 0);
 
     // Each lands when its flight ends: the pop (0.3), its delay 0.1 i + 0.1,
     // then distance x 0.001 to the kind's image on the goal bar.
@@ -122,10 +130,29 @@ TEST_F(EffectTimingTest, TargetIconsCountWhenTheyArriveNotWhenTheyAreCleared) {
         }
     }
     ASSERT_EQ(landed.size(), count);
+    EXPECT_EQ(landingSounds, static_cast<int>(count));
     for (size_t i = 0; i < count; ++i) EXPECT_NEAR(landed[i], expected[i], 1.5 * kFrame) << "icon " << i;
     EXPECT_FALSE(game->isAnimating);
     Steps(2);
     EXPECT_TRUE(game->fin);
+}
+
+// A coin earned by a drop flies from the finger to the coin counter; the
+// player gets it when it lands, not before.
+TEST_F(EffectTimingTest, ACoinIsCreditedWhenItLands) {
+    int coins = 0;
+    rewire = [&coins](qx::GameServices& s) { s.getCoin = [&coins](int amount) { coins += amount; }; };
+    Load(1080, 1920, PuzzleLaunch{});
+    qx::EventHandler::Get().onTicketEffect.Raise(1);
+    ASSERT_EQ(Effects("04_TicketEffect_").size(), 1u);
+    Steps(static_cast<int>(0.4 / kFrame));  // still popping up and waiting
+    EXPECT_EQ(coins, 0);
+    for (int frame = 0; frame < 120 && !Effects("04_TicketEffect_").empty(); ++frame) {
+        EXPECT_EQ(coins, 0) << "credited before landing";
+        Steps(1);
+    }
+    EXPECT_TRUE(Effects("04_TicketEffect_").empty());
+    EXPECT_EQ(coins, 1);
 }
 
 // Three clears in a row: combos 0, 1, 2. A combo shows its banner with its

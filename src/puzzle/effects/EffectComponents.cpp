@@ -1,10 +1,13 @@
 #include "puzzle/effects/EffectComponents.h"
 
+#include "ui/RichText.h"
+
 #include "layout/ComponentRegistry.h"
 #include "puzzle/effects/Effect_Combo.h"
 #include "puzzle/effects/Effect_GoalUpdate.h"
 #include "puzzle/effects/Effect_LineClear.h"
 #include "puzzle/effects/Effect_ScoreUp.h"
+#include "puzzle/effects/EffectScript.h"
 #include "puzzle/effects/Effect_TicketEffect.h"
 #include "puzzle/effects/GameEffect.h"
 #include "puzzle/effects/SelfDestroy.h"
@@ -27,6 +30,14 @@ void RegisterEffectComponents() {
     ComponentRegistry::Register<Effect_TicketEffect>("Effect_TicketEffect");
     ComponentRegistry::Register<Effect_GoalUpdate_0>("Effect_GoalUpdate_0");
     ComponentRegistry::Register<Effect_GoalUpdate_99>("Effect_GoalUpdate_99");
+    ComponentRegistry::Register<EffectScript>("EffectScript", [](EffectScript& e, const FieldReader& f) {
+        if (const auto* colors = f.Value("colors"); colors && colors->is_array())
+            for (const auto& c : *colors) {
+                const auto parsed = c.is_string() ? engine::ParseHexColor(c.get<std::string>())
+                                                  : std::nullopt;
+                e.colors.push_back(parsed.value_or(engine::Color{1, 1, 1, 1}));
+            }
+    });
     ComponentRegistry::Register<SelfDestroy>("SelfDestroy", [](SelfDestroy& s, const FieldReader& f) {
         s.lifetime = f.Float("lifetime", s.lifetime);
     });
