@@ -182,7 +182,9 @@ TEST_F(EffectTimingTest, ComboBannersAndScoreTextsFollowTheComboCount) {
             ASSERT_NE(count, nullptr);
             EXPECT_EQ(count->text(), c.banner);
             EXPECT_EQ(Effects("01_ScoreEffect").size(), scoresBefore) << "the score text waits";
-            Steps(static_cast<int>(std::lround(1.0 / kFrame)) - 2);
+            Steps(30);  // the drop's own count-up (0.2 s at most) is over
+            EXPECT_TRUE(game->isAnimating) << "the end check waits for the clear's points";
+            Steps(static_cast<int>(std::lround(1.0 / kFrame)) - 2 - 30);
             EXPECT_EQ(Effects("01_ScoreEffect").size(), scoresBefore) << "still waiting";
             Steps(3);
             EXPECT_EQ(Effects("01_ScoreEffect").size(), scoresBefore + 1) << "a second later";

@@ -7,6 +7,7 @@
 #include "core/GameObject.h"
 #include "core/Runtime.h"
 #include "puzzle/GameScript.h"
+#include "puzzle/effects/AnimationHold.h"
 #include "tween/Animator.h"
 #include "tween/Tween.h"
 #include "tween/Tweens.h"
@@ -89,7 +90,8 @@ void Effect_GoalUpdate_0::PlayAnim_goalUpdate(int scoreAmount, int type) {
         animator->SetTrigger(type == 1 ? "Blink" : "SmallBlink");
     const int amount = PrepareAmount(scoreAmount, type);
     const float step = amount <= kMaxTicks ? 1.0f : static_cast<float>(amount) * 0.025f;
-    game->isAnimating = true;
+    animation_hold::Take();
+    holding_ = true;
     Begin(std::min(amount, kMaxTicks), step, kTick, type);
 }
 
@@ -103,7 +105,13 @@ int Effect_GoalUpdate_0::Shown() const {
 }
 
 void Effect_GoalUpdate_0::OnEnd() {
-    if (GameScript* game = GameScript::gs) game->isAnimating = false;
+    if (!holding_) return;
+    holding_ = false;
+    animation_hold::Give();
+}
+
+void Effect_GoalUpdate_0::OnDestroy() {
+    OnEnd();
 }
 
 void Effect_GoalUpdate_99::Awake() {

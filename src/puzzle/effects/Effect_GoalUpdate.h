@@ -58,6 +58,7 @@ class Effect_GoalUpdate_0 : public GoalCountUp {
 
   protected:
     void Awake() override;
+    void OnDestroy() override;
     void Show(int number) override;
     int Shown() const override;
     void OnEnd() override;
@@ -65,6 +66,7 @@ class Effect_GoalUpdate_0 : public GoalCountUp {
   private:
     engine::Ref<engine::Text> text_;
     engine::Ref<engine::Slider> slider_;
+    bool holding_ = false;
 };
 
 // The ranking display: "Text_currScore" counts by one, at most 1.2 seconds a

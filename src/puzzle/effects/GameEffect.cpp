@@ -7,6 +7,7 @@
 #include "layout/SceneLoader.h"
 #include "puzzle/GameScript.h"
 #include "puzzle/MapBehavior.h"
+#include "puzzle/effects/AnimationHold.h"
 #include "puzzle/effects/EffectSpace.h"
 #include "puzzle/effects/Effect_Combo.h"
 #include "puzzle/effects/Effect_GoalUpdate.h"
@@ -108,10 +109,17 @@ void GameEffect::OnLineClear(int scoreAmount, int colorNum,
         ShowScoreEffect(scoreAmount, lines, scoreEffectPos);
         EventHandler::Get().onScoreUp.Raise(scoreAmount, 1);
     };
-    if (combo > 0)
-        ExFunctions::Invoke(*this, score, kComboPause);
-    else
-        score();
+    if (combo <= 0) return score();
+    // The end check waits through the pause too: a clear that reaches the
+    // target score ends the level only when its own count-up has finished.
+    animation_hold::Take();
+    ExFunctions::Invoke(
+        *this,
+        [score] {
+            score();  // a score level's count-up takes its own hold first
+            animation_hold::Give();
+        },
+        kComboPause);
 }
 
 void GameEffect::ShowLineClearEffect(int colorNum, const std::vector<engine::Vec3>& linePositions) {

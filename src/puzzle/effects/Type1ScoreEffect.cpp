@@ -4,6 +4,7 @@
 #include "layout/SceneLoader.h"
 #include "puzzle/GameScript.h"
 #include "puzzle/InGameResources.h"
+#include "puzzle/effects/AnimationHold.h"
 #include "puzzle/effects/EffectSpace.h"
 #include "puzzle/effects/GoalBar.h"
 #include "sound/SFX.h"
@@ -20,7 +21,7 @@ void Type1ScoreEffect::InitEffect(int kind, float delay, bool last) {
     targetType = kind;
     isLastEffect = last;
     EventHandler::Get().playSFX.Raise(SFX::SpecialBlocksClear);
-    if (GameScript* game = GameScript::gs) game->isAnimating = true;
+    animation_hold::Take();
     ++inFlight_;
     counted_ = true;
     if (auto* image = sprite_.get()) image->sprite = InGameResources::GetSprite_PuzzleTarget(kind);
@@ -35,15 +36,21 @@ void Type1ScoreEffect::OnArrive() {
         if (engine::GameObject* burst = engine::SceneLoader::Instantiate(TargetEffect, layer))
             burst->transform().localPosition = transform().localPosition;
     }
-    if (counted_) --inFlight_, counted_ = false;
     auto& hub = EventHandler::Get();
     hub.onFinish_scoreEffect_1.Raise(targetType);
     hub.playSFX.Raise(SFX::Get);
-    if (GameScript* game = GameScript::gs; game && inFlight_ == 0) game->isAnimating = false;
+    Land();
+}
+
+void Type1ScoreEffect::Land() {
+    if (!counted_) return;
+    --inFlight_;
+    counted_ = false;
+    animation_hold::Give();
 }
 
 void Type1ScoreEffect::OnDestroy() {
-    if (counted_) --inFlight_, counted_ = false;
+    Land();
 }
 
 }  // namespace qx

@@ -15,9 +15,9 @@ namespace qx {
 class GameScript;
 
 // A removed target block's icon flying to its kind's image on the goal bar.
-// Only its arrival counts the target (`onFinish_scoreEffect_1`); while any
-// icon flies the game's `isAnimating` is held, so the end check waits for the
-// last one to land, whichever that is.
+// Only its arrival counts the target (`onFinish_scoreEffect_1`); each icon
+// holds the game's `isAnimating` until it lands (AnimationHold.h), so the end
+// check waits for the last one, whichever that is.
 class Type1ScoreEffect : public FlyingEffect {
   public:
     static constexpr float kMoveFactor = 0.001f;
@@ -38,6 +38,8 @@ class Type1ScoreEffect : public FlyingEffect {
     void OnArrive() override;
 
   private:
+    void Land();  // gives back its hold, once
+
     static inline int inFlight_ = 0;
     engine::Ref<engine::Image> sprite_;
     bool counted_ = false;
