@@ -2,8 +2,10 @@
 
 #include "ads/AdComponents.h"
 #include "app/AppComponents.h"
+#include "bridge/JavascriptReceiver.h"
 #include "layout/ComponentRegistry.h"
 #include "main/showcase/ShowcaseComponents.h"
+#include "meta/MetaComponents.h"
 #include "main/showcase/ShowcaseScreen.h"
 #include "popup/PopupComponents.h"
 #include "puzzle/PuzzleComponents.h"
@@ -20,6 +22,8 @@ void RegisterGameComponents() {
     RegisterAppComponents();
     RegisterAdComponents();
     RegisterPuzzleComponents();
+    RegisterMetaComponents();
+    engine::ComponentRegistry::Register<JavascriptReceiver>("JavascriptReceiver");
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(
         [] { return engine::EventSystem::IsPointerOverGameObject(); });
