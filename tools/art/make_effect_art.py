@@ -111,11 +111,11 @@ def main():
     save(art, 'Sparkle', (64, 64), sparkle_shader(64))
     save(art, 'Spark', (32, 32), spark_shader(32))
     save(art, 'Beam', (128, 32), beam_shader(128, 32))
-    save(art, 'Ring', (96, 96), ring_shader(96))
+    save(art, 'Ring', (80, 80), ring_shader(80))
     for name, top, bottom, rim in BANNERS:
         # Drawn a little under the size shown at 1080 x 1920: they are soft.
-        save(banners, name, (320, 96),
-             banner_shader(320, 96, hex_color(top), hex_color(bottom), hex_color(rim)))
+        save(banners, name, (256, 76),
+             banner_shader(256, 76, hex_color(top), hex_color(bottom), hex_color(rim)))
 
 
 if __name__ == '__main__':
