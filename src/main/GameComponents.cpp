@@ -9,6 +9,8 @@
 #include "main/showcase/ShowcaseScreen.h"
 #include "popup/PopupComponents.h"
 #include "puzzle/PuzzleComponents.h"
+#include "sound/SoundComponents.h"
+#include "tutorial/TutorialComponents.h"
 #include "ui/EventSystem.h"
 #include "ui/stdClasses.h"
 
@@ -24,6 +26,8 @@ void RegisterGameComponents() {
     RegisterPuzzleComponents();
     RegisterMetaComponents();
     engine::ComponentRegistry::Register<JavascriptReceiver>("JavascriptReceiver");
+    RegisterSoundComponents();
+    RegisterTutorialComponents();
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(
         [] { return engine::EventSystem::IsPointerOverGameObject(); });
