@@ -110,14 +110,16 @@ void GameEffect::OnLineClear(int scoreAmount, int colorNum,
         EventHandler::Get().onScoreUp.Raise(scoreAmount, 1);
     };
     if (combo <= 0) return score();
-    // The end check waits through the pause too: a clear that reaches the
-    // target score ends the level only when its own count-up has finished.
-    animation_hold::Take();
+    // In a score level the end check waits through the pause too: a clear
+    // that reaches the target score ends the level only when its own
+    // count-up has finished. Other games keep their pace.
+    const bool hold = game && game->typeNum() == 0;
+    if (hold) animation_hold::Take();
     ExFunctions::Invoke(
         *this,
-        [score] {
-            score();  // a score level's count-up takes its own hold first
-            animation_hold::Give();
+        [score, hold] {
+            score();  // the count-up takes its own hold first
+            if (hold) animation_hold::Give();
         },
         kComboPause);
 }
