@@ -43,8 +43,14 @@ engine::Vec3 TargetIconPosition(const engine::GameObject& layer, int kind, engin
 }
 
 engine::Vec3 CoinCounterPosition(const engine::GameObject& layer) {
-    if (const engine::GameObject* counter = FindInScene("HUD_TicketNum"))
-        return effect_space::FromObject(layer, *counter);
+    // The counter's object is "HUD_ticketNum" in the layouts (its component
+    // HUD_TicketNum); the coin lands on its icon "Image_ticket".
+    const engine::GameObject* counter = FindInScene("HUD_ticketNum");
+    if (!counter) counter = FindInScene("HUD_TicketNum");
+    if (counter) {
+        const engine::GameObject* icon = counter->FindChild("Image_ticket");
+        return effect_space::FromObject(layer, icon ? *icon : *counter);
+    }
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
     return effect_space::FromScreen(layer, {w * 0.85f, h * 0.95f});

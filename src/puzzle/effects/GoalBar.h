@@ -11,7 +11,8 @@ namespace qx {
 class GameUI_Goal;
 
 // Where the effects find the play screen's goal bar ("Goals", the goal panel
-// of the top bar) and the coin counter ("HUD_TicketNum").
+// of the top bar) and the coin counter ("HUD_ticketNum" with its icon
+// "Image_ticket").
 namespace goal_bar {
 
 GameUI_Goal* Find();
