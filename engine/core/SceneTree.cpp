@@ -127,14 +127,15 @@ void SceneTree::RunLateUpdates() {
 
 void SceneTree::FlushDestroyed() {
     // OnDestroy may destroy more objects; keep going until the queue is empty.
+    // The two queues trade their storage, so a steady frame allocates nothing.
     while (!pendingDestroys_.empty()) {
-        std::vector<Ref<GameObject>> batch;
-        batch.swap(pendingDestroys_);
-        for (auto& ref : batch) {
+        destroyBatch_.swap(pendingDestroys_);
+        for (auto& ref : destroyBatch_) {
             GameObject* object = ref.get();
             if (!object) continue;  // already gone with a destroyed parent
             DestroyNow(object->DetachFromParent());
         }
+        destroyBatch_.clear();
     }
 }
 

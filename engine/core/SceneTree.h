@@ -54,6 +54,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> persistent_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<GameObject>> pendingDestroys_;
+    std::vector<Ref<GameObject>> destroyBatch_;  // the batch being destroyed
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "audio/Audio.h"
 #include "core/Log.h"
+#include "fx/ParticleEmitter.h"
 #include "layout/AnimatorLayout.h"
 #include "layout/ComponentRegistry.h"
 #include "layout/JsonRead.h"
@@ -281,6 +282,38 @@ void RegisterLayout() {
         });
 }
 
+// A particle emitter as a layout declares it; every field is optional.
+void ReadParticleEmitter(ParticleEmitter& e, const FieldReader& f) {
+    e.sprite = f.SpriteAt("sprite");
+    e.maxParticles = f.Int("maxParticles", e.maxParticles);
+    e.burst = f.Int("burst", e.burst);
+    e.rate = f.Float("rate", e.rate);
+    e.duration = f.Float("duration", e.duration);
+    const Vec2 lifetime = f.Vector2("lifetime", {e.lifetimeMin, e.lifetimeMax});
+    e.lifetimeMin = lifetime.x, e.lifetimeMax = lifetime.y;
+    const Vec2 speed = f.Vector2("speed", {e.speedMin, e.speedMax});
+    e.speedMin = speed.x, e.speedMax = speed.y;
+    e.direction = f.Float("direction", e.direction);
+    e.spread = f.Float("spread", e.spread);
+    e.gravity = f.Float("gravity", e.gravity);
+    e.drag = f.Float("drag", e.drag);
+    const Vec2 spin = f.Vector2("spin", {e.spinMin, e.spinMax});
+    e.spinMin = spin.x, e.spinMax = spin.y;
+    const Vec2 size = f.Vector2("sizeRange", {e.sizeMin, e.sizeMax});
+    e.sizeMin = size.x, e.sizeMax = size.y;
+    e.particleSize = f.Vector2("particleSize", e.particleSize);
+    e.emitRadius = f.Float("emitRadius", e.emitRadius);
+    e.emitBox = f.Vector2("emitBox", e.emitBox);
+    e.startColor = f.ColorValue("startColor", e.startColor);
+    e.endColor = f.ColorValue("endColor", e.endColor);
+    e.startScale = f.Float("startScale", e.startScale);
+    e.endScale = f.Float("endScale", e.endScale);
+    e.blend = f.String("blend", "additive") == "normal" ? BlendMode::Normal : BlendMode::Additive;
+    e.playOnAwake = f.Bool("playOnAwake", e.playOnAwake);
+    e.seed = static_cast<std::uint32_t>(f.Int("seed", static_cast<int>(e.seed)));
+    e.Reserve();
+}
+
 void RegisterWorld() {
     ComponentRegistry::Register<Camera>("Camera", [](Camera& c, const FieldReader& f) {
         c.orthographicSize = f.Float("orthographicSize", c.orthographicSize);
@@ -309,6 +342,7 @@ void RegisterWorld() {
             a.playOnAwake = f.Bool("playOnAwake", a.playOnAwake);
         });
     ComponentRegistry::Register<Animator>("Animator", ReadAnimator);
+    ComponentRegistry::Register<ParticleEmitter>("ParticleEmitter", ReadParticleEmitter);
     ComponentRegistry::Register<TweenAnimation>(
         "TweenAnimation", [](TweenAnimation& t, const FieldReader& f) {
             if (!TweenAnimation::ParseKind(f.String("animation", "scale"), t.kind))

@@ -149,8 +149,18 @@ std::optional<Color> ParseHexColor(std::string_view text) {
 }
 
 RichText RichText::Parse(std::string_view markup, bool richText) {
-    const std::string text = NormaliseLineBreaks(markup);
     RichText out;
+    ParseInto(markup, richText, out);
+    return out;
+}
+
+void RichText::ParseInto(std::string_view markup, bool richText, RichText& out) {
+    // Only a text with carriage returns needs a normalised copy.
+    std::string normalised;
+    if (markup.find('\r') != std::string_view::npos) normalised = NormaliseLineBreaks(markup);
+    const std::string_view text = normalised.empty() ? markup : std::string_view(normalised);
+    out.plain.clear();
+    out.spans.clear();
     Parser parser(out);
     std::string_view rest = text;
     while (!rest.empty()) {
@@ -174,7 +184,6 @@ RichText RichText::Parse(std::string_view markup, bool richText) {
         rest.remove_prefix(close + 1);
     }
     if (out.spans.empty()) out.spans.push_back({});
-    return out;
 }
 
 }  // namespace engine

@@ -30,6 +30,8 @@ struct RichText {
     std::vector<TextSpan> spans;  // cover `plain` from start to end, in order
 
     static RichText Parse(std::string_view markup, bool richText = true);
+    // The same into `out`, reusing its storage (a changing number allocates nothing).
+    static void ParseInto(std::string_view markup, bool richText, RichText& out);
 };
 
 // "#RRGGBB" or "#RRGGBBAA" (also without '#'); nullopt if malformed.

@@ -45,7 +45,7 @@ const Font& Text::EffectiveFont() {
 
 const RichText& Text::parsed() {
     if (parsedDirty_ || laidOutRich_ != richText) {
-        parsed_ = RichText::Parse(text_, richText);
+        RichText::ParseInto(text_, richText, parsed_);
         parsedDirty_ = false;
         laidOutRich_ = richText;
         layoutDirty_ = true;

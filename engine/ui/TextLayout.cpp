@@ -96,7 +96,7 @@ void TextLayoutResult::Layout(const RichText& text, const Font& font, float pixe
     const Measurer m(text, font, pixelSize, metrics);
     const std::string& s = text.plain;
 
-    std::vector<std::pair<size_t, size_t>> ranges;
+    ranges.clear();
     size_t paragraph = 0;
     while (true) {
         const size_t newline = s.find('\n', paragraph);

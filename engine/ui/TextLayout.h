@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/Math.h"
@@ -38,6 +39,9 @@ struct TextLayoutResult {
     float ascent = 0;
     float width = 0;   // widest line
     float height = 0;  // all lines' heights
+
+    // The byte ranges of the broken lines, kept between layouts for their storage.
+    std::vector<std::pair<size_t, size_t>> ranges;
 
     // Fills this result (reusing its storage). wrapWidth <= 0 means no wrapping.
     void Layout(const RichText& text, const Font& font, float pixelSize, float lineSpacing,

@@ -11,6 +11,7 @@
 #include "data/PuzzleInfo.h"
 #include "data/user/UserInfo.h"
 #include "data/user/UserInfoHandler.h"
+#include "data/user/UserState.h"
 #include "input/Input.h"
 #include "net/ServerAPIManager.h"
 #include "puzzle/GameScript.h"
@@ -88,6 +89,8 @@ void WirePuzzleGame(GameServices& s, engine::GameObject& game) {
     };
     // A new best is only marked while playing; the fail and pause popups send it.
     s.checkHighScore = [](int score) { UserInfoHandler::CheckHighScore(score); };
+    s.getCoin = [](int amount) { UserInfoHandler::GetCoin(amount); };
+    s.highScoreUpdated = [] { return UserState::highScoreUpdated; };
     s.updatePuzzleModeTime = [](int typeNum, GameServices::TimePoint start) {
         UserInfoHandler::UpdatePuzzleModeTime(typeNum, LocalTimeOf(start));
     };

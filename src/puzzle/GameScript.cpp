@@ -287,12 +287,18 @@ void GameScript::GameClear() {
     EventHandler::Get().onGameLevelClear.Raise(typeNum_ == TYPENUM_EXTRA ? 0.5f : 0.2f);
 }
 
+// Walks the slots itself: the end check runs after every landed target icon,
+// and a frame of effects should not allocate.
 bool GameScript::IsGameOver() const {
-    const std::vector<BlockBehavior*> held = HeldBlocks();
-    if (held.empty() || !mapScript) return false;
-    for (BlockBehavior* piece : held)
+    if (!mapScript) return false;
+    bool anyHeld = false;
+    for (const auto& slot : currBlocks) {
+        const BlockBehavior* piece = slot.get();
+        if (!piece || piece->gameObject().isDestroyPending()) continue;
+        anyHeld = true;
         if (mapScript->checkAvailable(piece->blockShape)) return false;
-    return true;
+    }
+    return anyHeld;
 }
 
 void GameScript::GameOver() {

@@ -33,6 +33,10 @@ struct GameServices {
     std::function<void(int score)> checkHighScore;
     std::function<void(int typeNum, TimePoint startTime)> updatePuzzleModeTime;
     // Saves the user record, then runs the action. Empty: the action runs at once.
+    // The effects: a coin credited when a flying coin lands; whether this
+    // game has set a new personal best (the ranking display's banner).
+    std::function<void(int amount)> getCoin;
+    std::function<bool()> highScoreUpdated;
     std::function<void(std::function<void()> action)> waitForSave;
     std::function<void()> saveTotalUserInfo;
 

@@ -7,6 +7,7 @@
 #include "puzzle/GameScript.h"
 #include "puzzle/MapBehavior.h"
 #include "puzzle/MapBlock.h"
+#include "puzzle/effects/EffectComponents.h"
 #include "puzzle/goals/GameUI_Goal.h"
 #include "puzzle/goals/GoalDisplays.h"
 #include "puzzle/PuzzleScale.h"
@@ -35,6 +36,7 @@ void RegisterPuzzleComponents() {
     ComponentRegistry::Register<Goal_1>("Goal_1");
     ComponentRegistry::Register<Goal_2>("Goal_2");
     ComponentRegistry::Register<Goal_99>("Goal_99");
+    RegisterEffectComponents();
 }
 
 }  // namespace qx

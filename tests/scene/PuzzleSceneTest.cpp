@@ -114,7 +114,7 @@ TEST_F(PuzzleSceneTest, DragIsIgnoredAfterTheLevelIsCleared) {
     ASSERT_NE(first, nullptr);
     HoldAnchored(*first, 0, 0);
     Release();
-    Steps(5);
+    Steps(30);  // the goal bar counts the drop's points up first (at most 0.2 s)
     ASSERT_TRUE(game->fin);
     // The clear popup covers the board; hide it and its guard to reach the pieces.
     Steps(60);

@@ -59,7 +59,12 @@ TEST_F(PuzzleScreenTest, TheBarCountsTheGoalsAndTheFailPopupShowsWhatIsLeft) {
         const char* failText;
         const char* failExpected;
     } cases[] = {
-        {0, "3000", [](qx::GameScript& g) { g.ScoreUp(120); }, "Goal_0/Current/Text", "120",
+        {0, "3000",
+         [](qx::GameScript& g) {
+             g.ScoreUp(120);  // as a clear scores it, with its score effect
+             EventHandler::Get().onScoreUp.Raise(120, 1);
+         },
+         "Goal_0/Current/Text", "120",
          "Goal_0/Current/Text", "120"},
         {1, "0,0,4",
          [](qx::GameScript&) {
@@ -72,7 +77,7 @@ TEST_F(PuzzleScreenTest, TheBarCountsTheGoalsAndTheFailPopupShowsWhatIsLeft) {
     for (const auto& c : cases) {
         LoadStage(1, c.type, "", c.goal);
         c.progress(*game);
-        Steps(2);
+        Seconds(2);  // the bar counts up to the new score
         EXPECT_NE(TextAt(std::string("Goals/") + c.barText).find(c.barExpected), std::string::npos)
             << "type " << c.type << ": " << TextAt(std::string("Goals/") + c.barText);
         EventHandler::Get().onGiveUpContinue.Raise();  // straight to the fail popup
@@ -88,6 +93,7 @@ TEST_F(PuzzleScreenTest, AClearOpensTheClearPopupAndNextLevelLoadsTheNextPuzzle)
     int clearOpened = 0;
     EventHandler::Get().onOpen_clearPopup.Subscribe([&] { ++clearOpened; });
     DropFirstPiece();
+    for (int frame = 0; frame < 180 && !game->fin; ++frame) Steps(1);  // the score counts up first
     ASSERT_TRUE(game->fin);
     EXPECT_FALSE(Shown("Popup_puzzleClear")) << "the clear popup waits for its delay";
     Seconds(0.3f);

@@ -136,21 +136,9 @@ void GameUI::Listen() {
     hub.onGiveUpContinue.Subscribe(this, [this] { SetGameOverPopup(); });
 }
 
-// The bar's score and best follow the game (the target counts follow the
-// icons that arrive, so only the score displays are refreshed).
-void GameUI::FollowScore() {
-    const GameScript* game = GameScript::gs;
-    GameUI_Goal* goals = goal_upper_.get();
-    if (!game || !goals || game->currScore() == shownScore_) return;
-    shownScore_ = game->currScore();
-    if (dynamic_cast<Goal_0*>(goals->currGoal()) || dynamic_cast<Goal_99*>(goals->currGoal()))
-        goals->SetGoal();
-}
-
 void GameUI::Update() {
     if (!initialized_) return;
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OpenPopup(kInterruption);
-    FollowScore();
 }
 
 void GameUI::OpenPopup(const std::string& popupType) {

@@ -73,7 +73,6 @@ class GameUI : public PuzzlePopupHost {
     void Listen();
     void ShowTitle();
     void ShowBackButton(bool shown);
-    void FollowScore();
     engine::GameObject* Child(const char* path) const;
     static void LoadMissingSprite(engine::GameObject* object, const char* path);
 
@@ -91,7 +90,6 @@ class GameUI : public PuzzlePopupHost {
     engine::Ref<Popup_PlayContinue> popup_continue_;
     engine::Ref<Popup_GameInterruption> popup_interruption_;
     bool initialized_ = false;
-    int shownScore_ = 0;
 };
 
 }  // namespace qx

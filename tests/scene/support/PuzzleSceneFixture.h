@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/GameObject.h"
@@ -43,6 +44,15 @@ class PuzzleSceneFixture {
         engine::Resources::SetRoot(std::string(QX_ASSETS_DIR) + "/resources");
         engine::SceneManager::SetSceneFolder(std::string(QX_ASSETS_DIR) + "/scenes");
         qx::RegisterGameComponents();
+        if (rewire) {
+            // The client's wiring first, then the test's own services over it.
+            auto client = qx::PuzzleSession::wire;
+            qx::PuzzleSession::wire = [client, extra = rewire](qx::GameServices& s,
+                                                               engine::GameObject& o) {
+                if (client) client(s, o);
+                extra(s);
+            };
+        }
         qx::stdClasses::SetPointerOverUIQuery(
             [] { return engine::EventSystem::IsPointerOverGameObject(); });
         engine::Engine::Ensure().SetBackend(&null_);
@@ -126,6 +136,10 @@ class PuzzleSceneFixture {
 
     // Frames stepped by Load: the start, the first set and the start popup's two seconds.
     int loadFrames = 150;
+    // Services a test puts over the client's wiring (a game from the content,
+    // not an inline level).
+    std::function<void(qx::GameServices&)> rewire;
+
     engine::Runtime runtime;
     engine::NullRenderer null_;
     qx::GameScript* game = nullptr;

@@ -8,6 +8,7 @@ from qxlayout.core import comp, obj, rect
 from qxlayout.hud import user_state_strip
 from qxlayout.popups import touch_guard
 from qxlayout.widgets import image, image_comp, input_field, text
+from screens import effects
 
 from screens import puzzle_popups
 from screens.puzzle_goals import goals_bar
@@ -117,6 +118,7 @@ def scene():
                 ],
             },
             screen(),
+            effects.effect_layer(),
             {"name": "MapSquare", "transform": {"position": [0, BOARD_Y, 0]},
              "components": [sprite_renderer(0), {"type": "BoardSkin"}]},
             {"name": "Map", "transform": {"position": [0, BOARD_Y, 0]},
