@@ -3,6 +3,7 @@
 #include "ads/AdComponents.h"
 #include "app/AppComponents.h"
 #include "layout/ComponentRegistry.h"
+#include "lobby/LobbyComponents.h"
 #include "main/showcase/ShowcaseComponents.h"
 #include "main/showcase/ShowcaseScreen.h"
 #include "popup/PopupComponents.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Register<ShowcasePopup>("ShowcasePopup");
     RegisterPopupComponents();
     RegisterAppComponents();
+    RegisterLobbyComponents();
     RegisterAdComponents();
     RegisterPuzzleComponents();
     // The game's pointer guard asks the UI raycast.
