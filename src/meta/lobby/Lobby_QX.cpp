@@ -45,6 +45,13 @@ void Lobby_QX::InitLobby() {
     engine::StartRoutine(*this, SetByNews());
     ShowNewContents();
     SetNormalModeBtn();
+    SetPlaceCard();
+}
+
+void Lobby_QX::SetPlaceCard() {
+    auto place = TotalInfo::GetCurrPlaceInfo();
+    if (!place || place->name.empty()) return;
+    if (auto* text = gameObject().FindComponent<engine::Text>("PlaceCard/Text_placeName")) text->SetText(place->name);
 }
 
 void Lobby_QX::CompactColumn() {

@@ -35,6 +35,8 @@ class Lobby_QX : public LobbyBase {
 
   private:
     void CompactColumn();
+    // The current place's name on the picture card.
+    void SetPlaceCard();
 };
 
 }  // namespace qx

@@ -25,8 +25,6 @@ std::shared_ptr<engine::Sprite> ItemSprite(int itemId) {
         if (auto* found = ItemInfoManager::iim->items.Find(itemId))
             if ((*found)->sprite)
                 if (auto sprite = InGameResources::SpriteOf((*found)->sprite)) return sprite;
-    const std::string own = "Item/" + std::to_string(itemId);
-    if (auto sprite = engine::Resources::LoadSprite(own)) return sprite;
     return engine::Resources::LoadSprite(OwnIcon(itemId));
 }
 
