@@ -3,8 +3,9 @@
 #include "ads/AdComponents.h"
 #include "app/AppComponents.h"
 #include "layout/ComponentRegistry.h"
-#include "lobby/LobbyComponents.h"
+#include "meta/lobby/LobbyComponents.h"
 #include "main/showcase/ShowcaseComponents.h"
+#include "meta/MetaComponents.h"
 #include "main/showcase/ShowcaseScreen.h"
 #include "popup/PopupComponents.h"
 #include "puzzle/PuzzleComponents.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     RegisterLobbyComponents();
     RegisterAdComponents();
     RegisterPuzzleComponents();
+    RegisterMetaComponents();
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(
         [] { return engine::EventSystem::IsPointerOverGameObject(); });

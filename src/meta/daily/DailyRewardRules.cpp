@@ -1,4 +1,4 @@
-#include "daily/DailyRewardRules.h"
+#include "meta/daily/DailyRewardRules.h"
 
 namespace qx::DailyRewardRules {
 

@@ -1,8 +1,8 @@
-#include "daily/Popup_DailyReward.h"
+#include "meta/daily/Popup_DailyReward.h"
 
 #include "core/GameObject.h"
-#include "daily/DailyRewardContentScript.h"
-#include "daily/DailyRewardRules.h"
+#include "meta/daily/DailyRewardContentScript.h"
+#include "meta/daily/DailyRewardRules.h"
 #include "data/RewardInfo.h"
 #include "data/user/UserInfo.h"
 #include "layout/SceneLoader.h"

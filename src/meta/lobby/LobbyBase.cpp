@@ -1,4 +1,4 @@
-#include "lobby/LobbyBase.h"
+#include "meta/lobby/LobbyBase.h"
 
 #include <optional>
 
@@ -6,17 +6,17 @@
 #include "app/SceneHandler.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
-#include "daily/DailyRewardRules.h"
-#include "daily/Popup_DailyReward.h"
+#include "meta/daily/DailyRewardRules.h"
+#include "meta/daily/Popup_DailyReward.h"
 #include "data/GameConstant.h"
 #include "data/MailInfo.h"
 #include "data/user/UserInfo.h"
 #include "data/user/UserInfoHandler.h"
 #include "input/Input.h"
 #include "app/Popup_Login.h"
-#include "mail/Popup_Mail.h"
-#include "mail/Popup_Notice.h"
-#include "mail/Popup_Receive.h"
+#include "meta/mail/Popup_Mail.h"
+#include "meta/mail/Popup_Notice.h"
+#include "meta/mail/Popup_Receive.h"
 #include "net/ServerAPIManager.h"
 #include "platform/Services.h"
 #include "routine/Scheduler.h"

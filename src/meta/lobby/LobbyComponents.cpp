@@ -1,16 +1,16 @@
-#include "lobby/LobbyComponents.h"
+#include "meta/lobby/LobbyComponents.h"
 
-#include "daily/DailyRewardContentScript.h"
-#include "daily/Popup_DailyReward.h"
+#include "meta/daily/DailyRewardContentScript.h"
+#include "meta/daily/Popup_DailyReward.h"
 #include "layout/ComponentRegistry.h"
-#include "lobby/LobbyManager.h"
-#include "lobby/Lobby_QX.h"
-#include "lobby/Lobby_VJ.h"
-#include "mail/MailContentScript.h"
-#include "mail/Popup_Mail.h"
-#include "mail/Popup_Notice.h"
-#include "mail/Popup_Receive.h"
-#include "mail/ReceiveItem.h"
+#include "meta/lobby/LobbyManager.h"
+#include "meta/lobby/Lobby_QX.h"
+#include "meta/lobby/Lobby_VJ.h"
+#include "meta/mail/MailContentScript.h"
+#include "meta/mail/Popup_Mail.h"
+#include "meta/mail/Popup_Notice.h"
+#include "meta/mail/Popup_Receive.h"
+#include "meta/mail/ReceiveItem.h"
 
 namespace qx {
 

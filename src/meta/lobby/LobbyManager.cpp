@@ -1,9 +1,9 @@
-#include "lobby/LobbyManager.h"
+#include "meta/lobby/LobbyManager.h"
 
 #include "core/GameObject.h"
 #include "data/GameConstant.h"
-#include "lobby/Lobby_QX.h"
-#include "lobby/Lobby_VJ.h"
+#include "meta/lobby/Lobby_QX.h"
+#include "meta/lobby/Lobby_VJ.h"
 #include "tween/Tweens.h"
 #include "ui/EventHandler.h"
 #include "ui/RectTransform.h"

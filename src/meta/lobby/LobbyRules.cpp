@@ -1,4 +1,4 @@
-#include "lobby/LobbyRules.h"
+#include "meta/lobby/LobbyRules.h"
 
 #include "data/DataProcesser.h"
 #include "data/WireReader.h"

@@ -1,4 +1,4 @@
-#include "lobby/Lobby_QX.h"
+#include "meta/lobby/Lobby_QX.h"
 
 #include <vector>
 
@@ -13,9 +13,9 @@
 #include "data/user/UserInfo.h"
 #include "data/user/UserInfoHandler.h"
 #include "data/user/UserState.h"
-#include "lobby/LobbyRules.h"
-#include "mail/CreditItem.h"
-#include "mail/Popup_Receive.h"
+#include "meta/lobby/LobbyRules.h"
+#include "meta/mail/CreditItem.h"
+#include "meta/mail/Popup_Receive.h"
 #include "net/ServerAPIManager.h"
 #include "render/Screen.h"
 #include "routine/Scheduler.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "lobby/LobbyBase.h"
+#include "meta/lobby/LobbyBase.h"
 
 namespace qx {
 

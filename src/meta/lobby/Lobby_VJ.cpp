@@ -1,4 +1,4 @@
-#include "lobby/Lobby_VJ.h"
+#include "meta/lobby/Lobby_VJ.h"
 
 #include "app/SceneHandler.h"
 #include "core/GameObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/LobbyBase.h"
+#include "meta/lobby/LobbyBase.h"
 
 namespace engine {
 class Text;

@@ -1,4 +1,4 @@
-#include "mail/CreditItem.h"
+#include "meta/mail/CreditItem.h"
 
 #include "data/ItemInfo.h"
 #include "data/user/UserInfoHandler.h"

@@ -1,4 +1,4 @@
-#include "mail/ItemSprite.h"
+#include "meta/mail/ItemSprite.h"
 
 #include <string>
 

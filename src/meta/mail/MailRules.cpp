@@ -1,4 +1,4 @@
-#include "mail/MailRules.h"
+#include "meta/mail/MailRules.h"
 
 #include "data/DataProcesser.h"
 

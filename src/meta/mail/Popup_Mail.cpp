@@ -1,13 +1,13 @@
-#include "mail/Popup_Mail.h"
+#include "meta/mail/Popup_Mail.h"
 
 #include <map>
 
 #include "core/GameObject.h"
 #include "data/MailInfo.h"
 #include "layout/SceneLoader.h"
-#include "mail/CreditItem.h"
-#include "mail/MailContentScript.h"
-#include "mail/MailRules.h"
+#include "meta/mail/CreditItem.h"
+#include "meta/mail/MailContentScript.h"
+#include "meta/mail/MailRules.h"
 #include "net/ServerAPIManager.h"
 #include "routine/Scheduler.h"
 #include "ui/EventHandler.h"

@@ -1,4 +1,4 @@
-#include "mail/Popup_Notice.h"
+#include "meta/mail/Popup_Notice.h"
 
 #include "core/GameObject.h"
 #include "platform/Services.h"

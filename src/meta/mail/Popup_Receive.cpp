@@ -1,10 +1,10 @@
-#include "mail/Popup_Receive.h"
+#include "meta/mail/Popup_Receive.h"
 
 #include "core/GameObject.h"
 #include "data/DataProcesser.h"
 #include "data/GameConstant.h"
 #include "layout/SceneLoader.h"
-#include "mail/ReceiveItem.h"
+#include "meta/mail/ReceiveItem.h"
 #include "sound/SFX.h"
 #include "ui/EventHandler.h"
 #include "ui/RectTransform.h"

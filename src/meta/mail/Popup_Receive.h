@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Object.h"
-#include "mail/ReceivePager.h"
+#include "meta/mail/ReceivePager.h"
 #include "popup/PopupBase.h"
 
 namespace engine {

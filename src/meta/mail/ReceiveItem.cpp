@@ -1,9 +1,9 @@
-#include "mail/ReceiveItem.h"
+#include "meta/mail/ReceiveItem.h"
 
 #include "core/GameObject.h"
 #include "data/ItemInfo.h"
-#include "mail/ItemSprite.h"
-#include "mail/MailRules.h"
+#include "meta/mail/ItemSprite.h"
+#include "meta/mail/MailRules.h"
 #include "ui/EventHandler.h"
 #include "ui/Image.h"
 #include "ui/Text.h"

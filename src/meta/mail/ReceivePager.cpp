@@ -1,4 +1,4 @@
-#include "mail/ReceivePager.h"
+#include "meta/mail/ReceivePager.h"
 
 #include <algorithm>
 

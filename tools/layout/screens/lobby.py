@@ -4,10 +4,10 @@ their badges (mail, daily reward, missions, mall), and its popups (daily
 reward, mail box, received items, notice, account login), with the templates
 those popups build their rows and pages from."""
 
-from qxlayout import theme
+from qxlayout import hud, theme
 from qxlayout.core import comp, obj, rect, scene
 from qxlayout.popups import popup_frame, touch_guard
-from qxlayout.widgets import button, counter, image, image_comp, panel, text
+from qxlayout.widgets import button, image, image_comp, panel, text
 from screens import app
 
 LOBBY = "01_Lobby/"
@@ -93,12 +93,10 @@ def place_card():
 
 
 def top_bar():
-    # The counters of the top bar; the shared counter strip replaces them.
     return obj("TopBar", rect("top-stretch", pivot=(0.5, 1), pos=(0, -40), size=(-60, 110)), [], [
-        counter("Counter_heart", "heart", rect("left", pivot=(0, 0.5), pos=(0, 0), size=(230, 96)), "5"),
-        counter("Counter_coin", "coin", rect("center", pos=(-20, 0), size=(280, 96)), "0"),
-        counter("Counter_ticket", "rankTicket", rect("right", pivot=(1, 0.5), pos=(0, 0),
-                                                      size=(230, 96)), "3"),
+        hud.heart_counter(rect("left", pivot=(0, 0.5), pos=(10, 0), size=(300, 96))),
+        hud.coin_counter(rect("center", pos=(10, 0), size=(280, 96))),
+        hud.rank_ticket_counter(rect("right", pivot=(1, 0.5), pos=(0, 0), size=(230, 96))),
     ])
 
 

@@ -4,6 +4,7 @@ canvas with its confirmation popup, and the toast."""
 
 from qxlayout import theme
 from qxlayout.core import comp, obj, rect
+from qxlayout.hud import buy_heart_popup
 from qxlayout.popups import body_text, popup_frame, touch_guard
 from qxlayout.widgets import button, image, image_comp, text
 
@@ -68,6 +69,7 @@ def super_canvas():
     return obj("SuperCanvas", None, [comp("Canvas", sortingOrder=800), comp("SuperCanvas")], [
         touch_guard("TouchGuard"),
         popup_ok(),
+        buy_heart_popup(),
     ])
 
 
