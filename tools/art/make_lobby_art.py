@@ -336,6 +336,26 @@ def hearts_shader(s):
     return shade
 
 
+def coupon_sdf(px, py):
+    body = sd_round_box(px, py, 0.42, 0.26, 0.05)
+    notches = min(math.hypot(px, py - 0.26) - 0.07, math.hypot(px, py + 0.26) - 0.07)
+    return max(body, -notches)
+
+
+def percent_sdf(px, py):
+    """A "%" on the right half of the coupon: a slanted bar and two rings."""
+    px -= 0.14
+    bar = sd_round_box(*rotate(px, py, 60), 0.15, 0.022, 0.02)
+    rings = min(abs(math.hypot(px + 0.07, py + 0.08) - 0.045) - 0.018,
+                abs(math.hypot(px - 0.07, py - 0.08) - 0.045) - 0.018)
+    return min(bar, rings)
+
+
+def coupon_divider_sdf(px, py):
+    dash = abs(((py + 1.0) % 0.08) - 0.04) - 0.022
+    return max(abs(px + 0.12) - 0.012, dash, abs(py) - 0.2)
+
+
 ICONS = {
     'Mail': (envelope_sdf, '#FFFFFF', '#FFE3EE', '#F07AA0', [(flap_sdf, '#F07AA0', 0.9),
                                                               (lambda px, py: sd_heart(
@@ -351,6 +371,8 @@ ICONS = {
     'Trophy': (trophy_sdf, '#FFE27A', '#F5A623', '#C97A12', []),
     'Gem': (gem_sdf, '#FFC2EC', '#E05CC0', '#A93A93', []),
     'Play': (play_sdf, '#FFFFFF', '#E6F9E0', '#3DBB5C', []),
+    'Coupon': (coupon_sdf, '#FFB3C7', '#F25C8C', '#C23A6A', [(percent_sdf, '#FFFFFF', 1.0),
+                                                            (coupon_divider_sdf, '#FFFFFF', 0.8)]),
 }
 
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/GameConstant.h"
 #include "data/ItemInfo.h"
 #include "layout/Resources.h"
 #include "puzzle/InGameResources.h"
@@ -10,7 +11,8 @@
 namespace qx {
 namespace {
 
-std::string OwnIcon(int itemId) {
+std::string OwnIcon(int itemId, int type) {
+    if (type == GameConstant::ITEM_TYPE_COUPON) return "01_Lobby/Icon/Coupon";
     if (itemId == 3) return "Item/3";                      // fever
     if (itemId == 4 || (itemId >= 701 && itemId <= 706)) return "Item/4";  // coins
     if (itemId == 5 || (itemId >= 601 && itemId <= 605)) return "Item/5";  // rank tickets
@@ -21,11 +23,14 @@ std::string OwnIcon(int itemId) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> ItemSprite(int itemId) {
+    int type = -1;
     if (ItemInfoManager::iim)
-        if (auto* found = ItemInfoManager::iim->items.Find(itemId))
+        if (auto* found = ItemInfoManager::iim->items.Find(itemId)) {
+            type = (*found)->type;
             if ((*found)->sprite)
                 if (auto sprite = InGameResources::SpriteOf((*found)->sprite)) return sprite;
-    return engine::Resources::LoadSprite(OwnIcon(itemId));
+        }
+    return engine::Resources::LoadSprite(OwnIcon(itemId, type));
 }
 
 void SetItemSprite(engine::Image* image, int itemId) {

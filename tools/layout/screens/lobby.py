@@ -137,7 +137,8 @@ def day_cell(idx, r, wide=False):
     return obj("Day_%d" % (idx + 1), r, [
         image_comp(theme.PANEL, sliced=True, gradient=("#FFF7E6", "#FFE2B8") if wide else
                    (theme.CREAM_TOP, "#EDE7FF"), raycast=True),
-        comp("Button", colorTint=False), comp("UIButton"), comp("DailyRewardContentScript")], [
+        comp("Button", colorTint=False, interactable=False), comp("UIButton"),
+        comp("DailyRewardContentScript")], [
         image("img_background2", rect("top-stretch", pivot=(0.5, 1), pos=(0, -14), size=(-40, 64)),
               theme.PILL, sliced=True, gradient=("#B79CFF", "#7B5CE6"), children=[
                   text("txt_day", rect("stretch"), "DAY %d" % (idx + 1), 36, theme.WHITE)]),
@@ -185,9 +186,9 @@ def mail_row():
         comp("LayoutElement", preferredHeight=200), comp("MailContentScript")], [
         image("Item_bg", rect("left", pivot=(0, 0.5), pos=(28, 0), size=(150, 150)), theme.PILL, sliced=True,
               gradient=("#FFF3D6", "#FFE0A8")),
-        image("Image_item", rect("left", pivot=(0.5, 0.5), pos=(103, 8), size=(116, 116)), "Item/4",
+        image("Image_item", rect("left", pivot=(0.5, 0.5), pos=(103, 16), size=(96, 96)), "Item/4",
               preserveAspect=True),
-        text("Text_itemNum", rect("left", pivot=(0.5, 0.5), pos=(103, -56), size=(150, 50)), "x0", 36,
+        text("Text_itemNum", rect("left", pivot=(0.5, 0.5), pos=(103, -48), size=(150, 44)), "x0", 34,
              theme.INK),
         text("Text_title", rect("stretch", offsets=[200, 90, 250, 28]), "", 44, align="middleLeft"),
         text("Text_expireTime", rect("stretch", offsets=[200, 28, 250, 110]), "", 34, theme.INK_SOFT,
@@ -206,7 +207,7 @@ def mail_popup():
              movementType="clamped"),
     ], [obj("Viewport", rect("stretch"), [comp("RectMask2D")], [
         obj("Content", rect("top-stretch", pivot=(0.5, 1), size=(0, 0)), [
-            comp("VerticalLayoutGroup", spacing=18, padding=[8, 8, 8, 8], childControlHeight=True,
+            comp("VerticalLayoutGroup", spacing=18, padding=[12, 28, 8, 8], childControlHeight=True,
                  childControlWidth=True, childForceExpandHeight=False),
             comp("ContentSizeFitter", vertical=True)])])])
     return popup_frame("Popup_mail", [comp("Popup_Mail")], (960, 1560), "우편함", children=[
