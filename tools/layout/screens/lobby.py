@@ -72,7 +72,7 @@ def logo():
     blocks = [image("Block_%d" % i, rect("center", pos=((i - 2) * 72, 0), size=(72, 72)), BLOCK % c)
               for i, c in enumerate((1, 3, 4, 5, 6))]
     title = "<b>큐엑스 블록 퍼즐</b>"
-    return obj("Logo", rect("top", pivot=(0.5, 1), pos=(0, -175), size=(900, 230)), [comp("LogoAnimation")], [
+    return obj("Logo", rect("center", pos=(0, 655), size=(900, 230)), [comp("LogoAnimation")], [
         obj("Blocks", rect("top", pivot=(0.5, 1), pos=(0, 0), size=(420, 80)), [], blocks),
         text("Text_shadow", rect("bottom", pivot=(0.5, 0), pos=(5, -7), size=(900, 130)), title, 92,
              "#5A45B8B0"),
@@ -93,21 +93,20 @@ def place_card():
 
 
 def top_bar():
-    return obj("TopBar", rect("top-stretch", pivot=(0.5, 1), pos=(0, -40), size=(-60, 110)), [], [
-        hud.heart_counter(rect("left", pivot=(0, 0.5), pos=(10, 0), size=(300, 96))),
-        hud.coin_counter(rect("center", pos=(10, 0), size=(280, 96))),
-        hud.rank_ticket_counter(rect("right", pivot=(1, 0.5), pos=(0, 0), size=(230, 96))),
+    # This version's lobby counts coins only (the other counters hide themselves).
+    return obj("TopBar", rect("top-stretch", pivot=(0.5, 1), pos=(0, -57), size=(-60, 110)), [], [
+        hud.coin_counter(rect("center", pos=(40, 0), size=(300, 96))),
     ])
 
 
 def corner_buttons():
     small = dict(with_badge=False)
     return [
-        icon_button("Btn_account", rect("top-left", pos=(110, -230), size=(130, 130)), "Account", None,
+        icon_button("Btn_account", rect("top-left", pos=(100, -112), size=(130, 130)), "Account", None,
                     theme.BUTTON_COLOURS["blue"], **small),
-        icon_button("Btn_notice", rect("top-left", pos=(260, -230), size=(130, 130)), "Notice", None,
+        icon_button("Btn_notice", rect("top-left", pos=(250, -112), size=(130, 130)), "Notice", None,
                     theme.BUTTON_COLOURS["green"], **small),
-        icon_button("Btn_setting", rect("top-right", pos=(-110, -230), size=(130, 130)), "Setting",
+        icon_button("Btn_setting", rect("top-right", pos=(-100, -112), size=(130, 130)), "Setting",
                     None, theme.BUTTON_COLOURS["purple"], **small),
     ]
 
@@ -190,11 +189,11 @@ def mail_row():
               preserveAspect=True),
         text("Text_itemNum", rect("left", pivot=(0.5, 0.5), pos=(103, -48), size=(150, 44)), "x0", 34,
              theme.INK),
-        text("Text_title", rect("stretch", offsets=[200, 90, 250, 28]), "", 44, align="middleLeft"),
-        text("Text_expireTime", rect("stretch", offsets=[200, 28, 250, 110]), "", 34, theme.INK_SOFT,
+        text("Text_title", rect("stretch", offsets=[200, 90, 222, 28]), "", 40, align="middleLeft"),
+        text("Text_expireTime", rect("stretch", offsets=[200, 28, 222, 110]), "", 32, theme.INK_SOFT,
              align="middleLeft"),
-        button("Btn_receiveMail", rect("right", pivot=(1, 0.5), pos=(-28, 0), size=(200, 120)), "받기",
-               "green", 46),
+        button("Btn_receiveMail", rect("right", pivot=(1, 0.5), pos=(-26, 0), size=(180, 116)), "받기",
+               "green", 44),
         obj("Shadow", rect("stretch", offsets=[4, 6, 4, 4]),
             [image_comp(theme.PANEL, sliced=True, color="#3A2A7060")], active=False),
     ])
@@ -207,8 +206,8 @@ def mail_popup():
              movementType="clamped"),
     ], [obj("Viewport", rect("stretch"), [comp("RectMask2D")], [
         obj("Content", rect("top-stretch", pivot=(0.5, 1), size=(0, 0)), [
-            comp("VerticalLayoutGroup", spacing=18, padding=[12, 28, 8, 8], childControlHeight=True,
-                 childControlWidth=True, childForceExpandHeight=False),
+            comp("VerticalLayoutGroup", spacing=18, padding=[10, 10, 8, 8], childControlHeight=True,
+                 childControlWidth=True, childForceExpandWidth=True, childForceExpandHeight=False),
             comp("ContentSizeFitter", vertical=True)])])])
     return popup_frame("Popup_mail", [comp("Popup_Mail")], (960, 1560), "우편함", children=[
         scroll,
@@ -244,20 +243,20 @@ def arrow_button(name, r, sprite):
 
 
 def receive_popup():
-    return popup_frame("Popup_receive", [comp("Popup_Receive")], (920, 1240), "보상 획득!", box="Background",
+    return popup_frame("Popup_receive", [comp("Popup_Receive")], (920, 1150), "보상 획득!", box="Background",
                        exit_button=False, children=[
-                           obj("Box", rect("center", pos=(0, 90), size=(700, 620))),
-                           obj("Progress", rect("bottom", pivot=(0.5, 0), pos=(0, 330), size=(600, 40)),
-                               [comp("HorizontalLayoutGroup", spacing=16, childAlignment="center",
+                           obj("Box", rect("center", pos=(0, 100), size=(700, 620))),
+                           obj("Progress", rect("bottom", pivot=(0.5, 0), pos=(0, 310), size=(600, 40)),
+                               [comp("HorizontalLayoutGroup", spacing=16, childAlignment="middleCenter",
                                      childControlWidth=False, childControlHeight=False,
                                      childForceExpandWidth=False)]),
-                           text("Text_howToClose", rect("bottom-stretch", pivot=(0.5, 0), pos=(0, 250),
+                           text("Text_howToClose", rect("bottom-stretch", pivot=(0.5, 0), pos=(0, 236),
                                                         size=(-80, 60)),
                                 "모든 보상을 확인하면 닫을 수 있어요", 36, theme.INK_SOFT),
                            button("Btn_ok", rect("bottom", pivot=(0.5, 0), pos=(0, 70), size=(460, 150)),
                                   "닫기", "green", 44),
-                           arrow_button("Btn_left", rect("left", pos=(70, 90), size=(110, 110)), "ArrowLeft"),
-                           arrow_button("Btn_right", rect("right", pos=(-70, 90), size=(110, 110)),
+                           arrow_button("Btn_left", rect("left", pos=(70, 100), size=(110, 110)), "ArrowLeft"),
+                           arrow_button("Btn_right", rect("right", pos=(-70, 100), size=(110, 110)),
                                         "ArrowRight"),
                        ])
 
