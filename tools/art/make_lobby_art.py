@@ -256,10 +256,17 @@ def play_sdf(px, py):
     return d - 0.05
 
 
+def sd_segment(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    h = clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy))
+    return math.hypot(px - ax - dx * h, py - ay - dy * h)
+
+
 def check_sdf(px, py):
-    a = sd_round_box(*rotate(px + 0.10, py - 0.06, -45), 0.14, 0.055, 0.05)
-    b = sd_round_box(*rotate(px - 0.07, py - 0.0, 45), 0.25, 0.055, 0.05)
-    return min(a, b)
+    # Image y grows downwards: a short stroke down to the bottom, a long one up.
+    short = sd_segment(px, py, -0.19, 0.01, -0.06, 0.14)
+    long = sd_segment(px, py, -0.06, 0.14, 0.20, -0.14)
+    return min(short, long) - 0.055
 
 
 def check_mark_shader(s):

@@ -166,9 +166,17 @@ def daily_reward_popup():
         text("Text_guide", rect("top-stretch", pivot=(0.5, 1), pos=(0, -140), size=(-100, 90)),
              "매일 접속하고 7일 동안 선물을 받아요!", 42, theme.INK_SOFT),
         grid,
-        button("Btn_receive", rect("bottom", pivot=(0.5, 0), pos=(0, 60), size=(460, 150)), "받기", "green",
-               64),
+        receive_button(),
     ])
+
+
+def receive_button():
+    """Greyed while nothing is due (the daily reward popup enables it)."""
+    node = button("Btn_receive", rect("bottom", pivot=(0.5, 0), pos=(0, 60), size=(460, 150)), "받기",
+                  "green", 64)
+    node["components"][1].update(colorTint=True, interactable=False, pressedColor="#FFFFFF",
+                                 disabledColor="#B8B4C8FF")
+    return node
 
 
 def daily_emphasis():
