@@ -229,7 +229,7 @@ test('the lobby: a tap opens the daily reward, a tap on receive claims it from t
 
     await tap(lobby + 'BtnLayout/Btn_dailyReward');
     await popupOpen('Popup_dailyReward');
-    await waitFrames(page, 20);
+    await waitFrames(page, 8);  // past the popup's pop-in
     await page.screenshot({path: path.join(shots, 'daily-reward-1170x2532.png')});
     await tap(lobby + 'Popup_dailyReward/Box/Btn_receive');
     await popupOpen('Popup_receive');

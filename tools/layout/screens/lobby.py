@@ -134,12 +134,11 @@ def help_tip():
 def day_cell(idx, r, wide=False):
     item_size = 150 if not wide else 190
     return obj("Day_%d" % (idx + 1), r, [
-        image_comp(theme.PANEL, sliced=True, gradient=("#FFF7E6", "#FFE2B8") if wide else
-                   (theme.CREAM_TOP, "#EDE7FF"), raycast=True),
+        image_comp(theme.PANEL, sliced=True, color="#FFEFD2" if wide else "#F6F2FF", raycast=True),
         comp("Button", colorTint=False, interactable=False), comp("UIButton"),
         comp("DailyRewardContentScript")], [
         image("img_background2", rect("top-stretch", pivot=(0.5, 1), pos=(0, -14), size=(-40, 64)),
-              theme.PILL, sliced=True, gradient=("#B79CFF", "#7B5CE6"), children=[
+              theme.PILL, "#9379F0", sliced=True, children=[
                   text("txt_day", rect("stretch"), "DAY %d" % (idx + 1), 36, theme.WHITE)]),
         image("img_item", rect("center", pos=(0, -6), size=(item_size, item_size)), "Item/4",
               preserveAspect=True),
@@ -189,10 +188,10 @@ def daily_emphasis():
 # ---------------------------------------------------------------- mail box --
 def mail_row():
     return obj("MailContent", rect("top-stretch", pivot=(0.5, 1), size=(0, 200)), [
-        image_comp(theme.PANEL, sliced=True, gradient=(theme.CREAM_TOP, theme.CREAM_BOTTOM)),
+        image_comp(theme.PANEL, sliced=True, color="#F8F6FF"),
         comp("LayoutElement", preferredHeight=200), comp("MailContentScript")], [
-        image("Item_bg", rect("left", pivot=(0, 0.5), pos=(28, 0), size=(150, 150)), theme.PILL, sliced=True,
-              gradient=("#FFF3D6", "#FFE0A8")),
+        image("Item_bg", rect("left", pivot=(0, 0.5), pos=(28, 0), size=(150, 150)), theme.PILL, "#FFEAC2",
+              sliced=True),
         image("Image_item", rect("left", pivot=(0.5, 0.5), pos=(103, 16), size=(96, 96)), "Item/4",
               preserveAspect=True),
         text("Text_itemNum", rect("left", pivot=(0.5, 0.5), pos=(103, -48), size=(150, 44)), "x0", 34,
@@ -241,8 +240,8 @@ def receive_page():
 
 def progress_dot():
     return image("ProgressDot", rect("center", size=(34, 34)), theme.PILL, "#CFC8EE", sliced=True,
-                 children=[image("Fill", rect("stretch", offsets=[5, 5, 5, 5]), theme.PILL, sliced=True,
-                                 gradient=("#B79CFF", "#7B5CE6"))])
+                 children=[image("Fill", rect("stretch", offsets=[5, 5, 5, 5]), theme.PILL, "#8C6CF0",
+                                 sliced=True)])
 
 
 def arrow_button(name, r, sprite):
