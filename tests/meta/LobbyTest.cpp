@@ -24,6 +24,7 @@
 #include "popup/SuperCanvas.h"
 #include "render/Screen.h"
 #include "render/null/NullRenderer.h"
+#include "ui/RectTransform.h"
 #include "ui/Selectable.h"
 #include "ui/Text.h"
 
@@ -253,6 +254,64 @@ TEST_F(LobbySceneTest, AFinishedRunOffersNothingAndAMissingDayKeepsThePopupShut)
     Run(2);
     EXPECT_FALSE(Shown("Popup_dailyReward"));
     EXPECT_EQ(networkErrors, 1);
+}
+
+TEST_F(LobbySceneTest, TheMailBoxHidesExpiredMailAndShowsReceivedMailAsTaken) {
+    auto open = Mail(4, 300, false, 86400 + 30);
+    open->title = "주간 랭킹 보상";
+    MailInfoManager::mim->mails = {Mail(1, 1, false, -5), Mail(503, 1, true, 3600), open};
+    LoadLobby();
+    EXPECT_TRUE(Shown("BtnLayout/Btn_mail/NewContent"));
+    ButtonAt("BtnLayout/Btn_mail")->Press();
+    Run(1);
+    ASSERT_TRUE(Shown("Popup_mail"));
+    engine::GameObject* rows = Find("Popup_mail/Box/Mails/Viewport/Content");
+    ASSERT_EQ(rows->childCount(), 3u);
+    EXPECT_FALSE(rows->GetChild(0)->activeSelf());  // expired
+    engine::GameObject* taken = rows->GetChild(1);
+    EXPECT_TRUE(taken->Find("Shadow")->activeSelf());
+    EXPECT_FALSE(taken->FindComponent<engine::Button>("Btn_receiveMail")->interactable);
+    EXPECT_EQ(taken->FindComponent<engine::Text>("Btn_receiveMail/Text")->text(), "받음");
+    engine::GameObject* waiting = rows->GetChild(2);
+    EXPECT_FALSE(waiting->Find("Shadow")->activeSelf());
+    EXPECT_EQ(waiting->FindComponent<engine::Text>("Text_itemNum")->text(), "x300");
+    EXPECT_EQ(waiting->FindComponent<engine::Text>("Text_expireTime")->text(), "1일   30초  남음");
+    EXPECT_TRUE(Shown("Popup_mail/Box/Btn_receiveAll"));
+
+    // Opening again rebuilds the rows; with nothing left to take, no receive-all.
+    open->receive = true;
+    ButtonAt("Popup_mail/Box/Btn_exit")->Press();
+    ButtonAt("BtnLayout/Btn_mail")->Press();
+    Run(1);
+    EXPECT_EQ(rows->childCount(), 3u);
+    EXPECT_FALSE(Shown("Popup_mail/Box/Btn_receiveAll"));
+}
+
+TEST_F(LobbySceneTest, AWideScreenGetsTheCompactModeColumn) {
+    struct Case {
+        int width, height;
+        bool compact;
+    } cases[] = {{1400, 2000, true}, {1200, 2000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        runtime.scene().Clear();
+        engine::Screen::SetSize(c.width, c.height);
+        LoadLobby();
+        auto rectOf = [this](const char* name) { return Find(name)->GetComponent<engine::RectTransform>(); };
+        const float normalY = rectOf("Btn_normalMode")->anchoredPosition().y;
+        const float rankY = rectOf("Btn_rankingMode")->anchoredPosition().y;
+        const float storeY = rectOf("Btn_store")->anchoredPosition().y;
+        if (c.compact) {
+            EXPECT_FLOAT_EQ(rectOf("Btn_normalMode")->sizeDelta().y, 190 * 0.75f);
+            EXPECT_FLOAT_EQ(rectOf("Btn_store")->sizeDelta().y, 160 * 0.75f);
+            EXPECT_FLOAT_EQ(normalY - rankY, 150);
+            EXPECT_FLOAT_EQ(rankY - storeY, 150);
+            EXPECT_FLOAT_EQ(Find("Btn_rankingMode/Text_btn")->GetComponent<engine::Text>()->fontSize, 52);
+        } else {
+            EXPECT_FLOAT_EQ(rectOf("Btn_normalMode")->sizeDelta().y, 190);
+            EXPECT_GT(normalY - rankY, 150);
+        }
+    }
 }
 
 TEST_F(LobbySceneTest, ReceivedItemsShowPageByPageAndOkClosesOnceAllWereSeen) {
