@@ -2,6 +2,7 @@
 
 #include "ads/AdComponents.h"
 #include "app/AppComponents.h"
+#include "bridge/JavascriptReceiver.h"
 #include "layout/ComponentRegistry.h"
 #include "meta/lobby/LobbyComponents.h"
 #include "main/showcase/ShowcaseComponents.h"
@@ -9,6 +10,8 @@
 #include "main/showcase/ShowcaseScreen.h"
 #include "popup/PopupComponents.h"
 #include "puzzle/PuzzleComponents.h"
+#include "sound/SoundComponents.h"
+#include "tutorial/TutorialComponents.h"
 #include "ui/EventSystem.h"
 #include "ui/stdClasses.h"
 
@@ -24,6 +27,9 @@ void RegisterGameComponents() {
     RegisterAdComponents();
     RegisterPuzzleComponents();
     RegisterMetaComponents();
+    engine::ComponentRegistry::Register<JavascriptReceiver>("JavascriptReceiver");
+    RegisterSoundComponents();
+    RegisterTutorialComponents();
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(
         [] { return engine::EventSystem::IsPointerOverGameObject(); });

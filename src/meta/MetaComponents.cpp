@@ -1,6 +1,7 @@
 #include "meta/MetaComponents.h"
 
 #include "layout/ComponentRegistry.h"
+#include "meta/guide/Guide.h"
 #include "meta/hud/CountingCounter.h"
 #include "meta/hud/HUD_Heart.h"
 #include "meta/hud/HUD_UserState.h"
@@ -10,6 +11,7 @@ namespace qx {
 
 void RegisterMetaComponents() {
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<Guide>("Guide");
     ComponentRegistry::Register<HUD_Heart>("HUD_Heart");
     ComponentRegistry::Register<HUD_keyNum>("HUD_keyNum");
     ComponentRegistry::Register<HUD_RankTicket>("HUD_RankTicket");

@@ -16,9 +16,9 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from qxlayout.core import write_all  # noqa: E402
-from screens import ads, app, lobby, overlays, puzzle, showcase  # noqa: E402
+from screens import ads, app, guide, lobby, missions, overlays, puzzle, showcase, sound, tutorial  # noqa: E402
 
-SCREENS = (overlays, app, showcase, puzzle, ads, lobby)
+SCREENS = (overlays, missions, guide, app, showcase, puzzle, ads, sound, tutorial, lobby)
 
 
 def all_layouts():

@@ -4,10 +4,9 @@
 #include "data/GameConstant.h"
 #include "data/Localization.h"
 #include "data/user/UserInfoHandler.h"
-#include "layout/Resources.h"
-#include "popup/PopupWatch.h"
+#include "popup/ButtonWiring.h"
 #include "popup/SuperCanvas.h"
-#include "puzzle/InGameResources.h"
+#include "popup/mission/RewardSprite.h"
 #include "ui/Selectable.h"
 #include "ui/EventHandler.h"
 #include "ui/Image.h"
@@ -22,21 +21,6 @@ std::shared_ptr<const ItemInfo> Offer(int itemId) {
     if (!ItemInfoManager::iim) return nullptr;
     auto info = ItemInfoManager::iim->GetItemInfo(itemId);
     return info && info->itemId == itemId && info->cost >= 0 ? info : nullptr;
-}
-
-// The item's own picture, else the counter icon of what is offered.
-std::shared_ptr<engine::Sprite> OfferSprite(const std::shared_ptr<const ItemInfo>& item,
-                                            bool ranking) {
-    if (item)
-        if (auto sprite = InGameResources::SpriteOf(item->GetSprite())) return sprite;
-    return engine::Resources::LoadSprite(ranking ? "00_Common/Icon/RankTicket"
-                                                 : "00_Common/Icon/Heart");
-}
-
-void OnClick(engine::GameObject& root, const char* path, engine::Component& owner,
-             std::function<void()> action) {
-    if (auto* button = root.FindComponent<engine::Button>(path))
-        button->onClick.Subscribe(owner, std::move(action));
 }
 
 }  // namespace
@@ -55,16 +39,6 @@ void Popup_BuyHeart::InitPopup() {
     EventHandler::Get().onEntryTicketLack.Subscribe(*this, [this](int type) { OnOpenPopup(type); });
 }
 
-void Popup_BuyHeart::OpenPopup() {
-    gameObject().SetActive(true);
-    PopupWatch::Report(gameObject().name(), true);
-}
-
-void Popup_BuyHeart::ClosePopup() {
-    gameObject().SetActive(false);
-    PopupWatch::Report(gameObject().name(), false);
-}
-
 void Popup_BuyHeart::OnOpenPopup(int type) {
     SetPopup(type);
     OpenPopup();
@@ -76,7 +50,9 @@ void Popup_BuyHeart::SetPopup(int type) {
     if (title_) title_->SetText(ranking ? kTitleRank : kTitleHeart);
     if (really_) really_->SetText(ranking ? kReallyRank : kReallyHeart);
     if (price_) price_->SetText(item_ ? std::to_string(item_->cost) : "-");
-    if (itemImage_) itemImage_->sprite = OfferSprite(item_, ranking);
+    if (itemImage_)
+        itemImage_->sprite = RewardSprite(ranking ? GameConstant::ITEMID_RANKTICKET_1
+                                                  : GameConstant::ITEMID_HEART_1);
 }
 
 void Popup_BuyHeart::Buy() {

@@ -2,10 +2,9 @@
 
 #include <memory>
 
-#include "core/Component.h"
 #include "core/Object.h"
 #include "data/ItemInfo.h"
-#include "popup/CarriedPopup.h"
+#include "popup/CarriedDialog.h"
 
 namespace engine {
 class Button;
@@ -19,7 +18,7 @@ namespace qx {
 // The offer that answers a refused play: one heart for a stage game, one rank
 // ticket for a ranking game, bought with coins. The cross-scene canvas carries
 // it; any screen opens it with the hub's onEntryTicketLack(type).
-class Popup_BuyHeart : public engine::Component, public CarriedPopup {
+class Popup_BuyHeart : public CarriedDialog {
   public:
     static constexpr const char* kTitleRank = "랭킹모드 도전권이 부족합니다!!";
     static constexpr const char* kTitleHeart = "하트가 부족합니다!!";
@@ -28,8 +27,6 @@ class Popup_BuyHeart : public engine::Component, public CarriedPopup {
     static constexpr const char* kNoCoins = "코인이 부족합니다!";
 
     void InitPopup() override;
-    void OpenPopup() override;
-    void ClosePopup() override;
     void OnOpenPopup(int type);
     void SetPopup(int type);
     void Buy();
