@@ -236,12 +236,10 @@ test('the lobby: a tap opens the daily reward, a tap on receive claims it from t
     // Day 1 of the content pack: 100 coins, granted by the server and shown.
     await page.waitForFunction((c) => window.qxTest.state().state.user.coins === c + 100, coinsBefore);
     assert.equal((await find(page, lobby + 'Popup_receive/Background/Btn_ok/Text')).text, '닫기');
+    assert.ok((await find(page, lobby + 'Popup_dailyReward/Box/Grid/Day_1/img_check')).active, 'day 1 marked');
+    assert.equal((await find(page, lobby + 'BtnLayout/Btn_dailyReward/NewContent')).active, false);
     await tap(lobby + 'Popup_receive/Background/Btn_ok');
     await page.waitForFunction(() => !window.qxTest.state().state.popups.includes('Popup_receive'));
-    assert.ok((await find(page, lobby + 'Popup_dailyReward/Box/Grid/Day_1/img_check')).active, 'day 1 marked');
-    await tap(lobby + 'Popup_dailyReward/Box/Btn_exit');
-    await waitFrames(page, 5);
-    assert.equal((await find(page, lobby + 'BtnLayout/Btn_dailyReward/NewContent')).active, false);
     assert.deepEqual(errors, []);
     await context.close();
 });

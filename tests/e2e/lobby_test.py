@@ -131,21 +131,28 @@ class LobbyTest(unittest.TestCase):
         before = self.run_client("1 wait-scene 01_LobbyScene\n", "before")[-1]["user"]["coins"]
         self.server.admin("send-mail", "--user", self.user_id, "--item", "4", "--count", "300",
                           "--title", "주간 랭킹 보상")
-        # The default profile picture, which every player owns: it becomes 10 coins.
+        one = self.run_client(
+            "1 wait-scene 01_LobbyScene\n2 tap Btn_mail\n3 wait %sBtn_receiveMail\n"
+            "4 tap %sBtn_receiveMail\n5 wait Popup_receive/Background/Btn_ok\n" % (FIRST_ROW, FIRST_ROW),
+            "one")
+        self.assertEqual(self.opened(one, "Popup_mail"), 1)
+        self.assertEqual(self.opened(one, "Popup_receive"), 1)
+        self.assertEqual(one[-1]["user"]["coins"], before + 300)
+
+        # The default profile picture, which every player owns, becomes 10 coins;
+        # receive-all takes it and leaves the mail received above alone.
         self.server.admin("send-mail", "--user", self.user_id, "--item", "1", "--count", "1",
                           "--title", "프로필 선물")
-        lines = self.run_client(
-            "1 wait-scene 01_LobbyScene\n2 tap Btn_mail\n3 wait %sBtn_receiveMail\n"
-            "4 tap %sBtn_receiveMail\n5 wait Popup_receive/Background/Btn_ok\n"
-            "6 tap Popup_receive/Background/Btn_ok\n7 tap %sBtn_receiveAll\n"
-            "8 wait Popup_receive/Background/Btn_ok\n30 pause\n" % (FIRST_ROW, FIRST_ROW, MAIL), "mail")
-        self.assertEqual(self.opened(lines, "Popup_mail"), 1)
-        self.assertEqual(self.opened(lines, "Popup_receive"), 2)  # one mail, then the rest
-        self.assertEqual(lines[-1]["user"]["coins"], before + 300 + 10)
+        rest = self.run_client(
+            "1 wait-scene 01_LobbyScene\n2 tap Btn_mail\n3 wait %sBtn_receiveAll\n"
+            "4 tap %sBtn_receiveAll\n5 wait Popup_receive/Background/Btn_ok\n" % (MAIL, MAIL), "rest")
+        self.assertEqual(self.opened(rest, "Popup_receive"), 1)
+        self.assertEqual(rest[-1]["user"]["coins"], before + 300 + 10)
 
-        # Received mail stays received: nothing is left to take on the next start.
+        # Nothing is left to take, and the coins stay on the next start.
         later = self.run_client("1 wait-scene 01_LobbyScene\n2 tap Btn_mail\n3 wait %sMails\n"
                                 "30 pause\n" % MAIL, "later")
+        self.assertEqual(self.opened(later, "Popup_receive"), 0)
         self.assertEqual(later[-1]["user"]["coins"], before + 310)
 
 
