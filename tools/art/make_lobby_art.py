@@ -351,10 +351,10 @@ def coupon_sdf(px, py):
 
 def percent_sdf(px, py):
     """A "%" on the right half of the coupon: a slanted bar and two rings."""
-    px -= 0.14
-    bar = sd_round_box(*rotate(px, py, 60), 0.15, 0.022, 0.02)
-    rings = min(abs(math.hypot(px + 0.07, py + 0.08) - 0.045) - 0.018,
-                abs(math.hypot(px - 0.07, py - 0.08) - 0.045) - 0.018)
+    px -= 0.15
+    bar = sd_segment(px, py, -0.11, 0.15, 0.11, -0.15) - 0.022
+    rings = min(abs(math.hypot(px + 0.10, py + 0.09) - 0.045) - 0.02,
+                abs(math.hypot(px - 0.10, py - 0.09) - 0.045) - 0.02)
     return min(bar, rings)
 
 

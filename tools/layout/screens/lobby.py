@@ -233,8 +233,8 @@ def receive_page():
         obj("Rays", rect("center", pos=(0, 60), size=(600, 600)), [image_comp(RAYS, "#FFE27AB0"), spin(10)]),
         image("Glow", rect("center", pos=(0, 60), size=(420, 420)), theme.GLOW, "#FFFFFF"),
         image("Image_item", rect("center", pos=(0, 60), size=(300, 300)), "Item/4", preserveAspect=True),
-        text("Text_amount", rect("bottom-stretch", pivot=(0.5, 0), pos=(0, 0), size=(0, 170)), "x0", 72,
-             theme.INK, lineSpacing=1.2),
+        text("Text_amount", rect("bottom-stretch", pivot=(0.5, 0), pos=(0, 10), size=(0, 170)), "x0", 64,
+             theme.INK, lineSpacing=1.15),
     ])
 
 
