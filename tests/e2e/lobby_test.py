@@ -12,6 +12,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -51,8 +52,7 @@ class LobbyTest(unittest.TestCase):
     def setUpClass(cls):
         # One player for every test: a first run plays the tutorial, after which
         # every start lands in the lobby.
-        cls.tmp = os.path.join(os.environ.get("TMPDIR", "/tmp"), "qx-lobby-e2e-%d" % os.getpid())
-        os.makedirs(cls.tmp)
+        cls.tmp = tempfile.mkdtemp(prefix="qx-lobby-e2e-")
         cls.server = ClockedServer(cls.tmp, free_port())
         cls.server.start()
         cls.data = os.path.join(cls.tmp, "device")
