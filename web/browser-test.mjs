@@ -233,6 +233,45 @@ test('start-up: a new player reaches the tutorial game, a returning one the lobb
     await context.close();
 });
 
+test('the lobby: a tap opens the daily reward, a tap on receive claims it from the server', async () => {
+    const context = await browser.newContext({...PHONES.tall, locale: 'ko-KR'});
+    const {page, errors} = await openGame(context);
+    const sceneIs = (name) => page.waitForFunction((n) => window.qxTest.state().scene === n, name,
+                                                   {timeout: 60000});
+    const popupOpen = (name) => page.waitForFunction((n) => window.qxTest.state().state.popups.includes(n),
+                                                     name, {timeout: 30000});
+    const tap = async (objectPath) => {
+        const o = await find(page, objectPath);
+        assert.ok(o.found && o.active, objectPath + ' is shown');
+        await page.touchscreen.tap(o.center.x, o.center.y);
+    };
+    await sceneIs('03_PuzzleScene');  // a new player plays the tutorial first
+    await waitAllSaved(page);
+    await page.reload();
+    await waitRunning(page);
+    await sceneIs('01_LobbyScene');
+    await waitFrames(page, 10);
+    const lobby = 'Canvas/Lobby_QX/';
+    assert.ok((await find(page, lobby + 'BtnLayout/Btn_dailyReward/NewContent')).active, 'a reward waits');
+    const coinsBefore = (await state(page)).state.user.coins;
+
+    await tap(lobby + 'BtnLayout/Btn_dailyReward');
+    await popupOpen('Popup_dailyReward');
+    await waitFrames(page, 8);  // past the popup's pop-in
+    await page.screenshot({path: path.join(shots, 'daily-reward-1170x2532.png')});
+    await tap(lobby + 'Popup_dailyReward/Box/Btn_receive');
+    await popupOpen('Popup_receive');
+    // Day 1 of the content pack: 100 coins, granted by the server and shown.
+    await page.waitForFunction((c) => window.qxTest.state().state.user.coins === c + 100, coinsBefore);
+    assert.equal((await find(page, lobby + 'Popup_receive/Background/Btn_ok/Text')).text, '닫기');
+    assert.ok((await find(page, lobby + 'Popup_dailyReward/Box/Grid/Day_1/img_check')).active, 'day 1 marked');
+    assert.equal((await find(page, lobby + 'BtnLayout/Btn_dailyReward/NewContent')).active, false);
+    await tap(lobby + 'Popup_receive/Background/Btn_ok');
+    await page.waitForFunction(() => !window.qxTest.state().state.popups.includes('Popup_receive'));
+    assert.deepEqual(errors, []);
+    await context.close();
+});
+
 test('the showcase: loads from qx-server, plays with the mouse and keeps its save over a reload', async () => {
     const context = await browser.newContext({...PHONES.fhd, locale: 'ko-KR'});
     const {page, errors} = await openGame(context, SHOWCASE);

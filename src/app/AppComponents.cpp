@@ -3,7 +3,7 @@
 #include "app/GameDataInitializer.h"
 #include "app/GameManager.h"
 #include "app/InitialScript.h"
-#include "app/LobbyPlaceholder.h"
+#include "app/Popup_Login.h"
 #include "app/LoginUI.h"
 #include "app/PuzzleWiring.h"
 #include "app/ResourceWiring.h"
@@ -29,7 +29,6 @@ void RegisterAppComponents() {
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<GameDataInitializer>("GameDataInitializer");
     ComponentRegistry::Register<InitialScript>("InitialScript");
-    ComponentRegistry::Register<LobbyPlaceholder>("LobbyPlaceholder");
     ComponentRegistry::Register<Popup_Login>("Popup_Login");
     ComponentRegistry::Register<LoginUI>("LoginUI");
     ComponentRegistry::Register<ServerAPIManager>("ServerAPIManager");

@@ -4,6 +4,7 @@
 #include "app/AppComponents.h"
 #include "bridge/JavascriptReceiver.h"
 #include "layout/ComponentRegistry.h"
+#include "meta/lobby/LobbyComponents.h"
 #include "main/showcase/ShowcaseComponents.h"
 #include "meta/MetaComponents.h"
 #include "main/showcase/ShowcaseScreen.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Register<ShowcasePopup>("ShowcasePopup");
     RegisterPopupComponents();
     RegisterAppComponents();
+    RegisterLobbyComponents();
     RegisterAdComponents();
     RegisterPuzzleComponents();
     RegisterPuzzleScreenComponents();

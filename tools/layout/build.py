@@ -16,9 +16,9 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from qxlayout.core import write_all  # noqa: E402
-from screens import ads, app, effects, guide, missions, overlays, puzzle, showcase, sound, tutorial  # noqa: E402
+from screens import ads, app, effects, guide, lobby, missions, overlays, puzzle, showcase, sound, tutorial  # noqa: E402
 
-SCREENS = (overlays, missions, guide, app, showcase, puzzle, ads, sound, tutorial, effects)
+SCREENS = (overlays, missions, guide, app, showcase, puzzle, ads, sound, tutorial, effects, lobby)
 
 
 def all_layouts():

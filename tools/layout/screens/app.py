@@ -1,11 +1,11 @@
 """The first scene "InitialScene" (logo, progress of the start-up chain, and
 the objects that live for the whole run), the loading cover of scene
-changes, and the lobby scene "01_LobbyScene" until its screen is built."""
+changes, and the account login popup that the lobby carries."""
 
 from qxlayout import theme
 from qxlayout.core import comp, instance, obj, rect, scene
-from qxlayout.popups import popup_frame, touch_guard
-from qxlayout.widgets import button, counter, image, image_comp, input_field, text
+from qxlayout.popups import popup_frame
+from qxlayout.widgets import button, image, image_comp, input_field, text
 from screens import guide, overlays
 
 SCENE_HANDLER = "00_Common/SceneHandler"
@@ -117,41 +117,8 @@ def login_popup():
                        ])
 
 
-def lobby_scene():
-    top = obj("TopBar", rect("top-stretch", pivot=(0.5, 1), pos=(0, -40), size=(-60, 110)), [], [
-        counter("Counter_heart", "heart", rect("left", pivot=(0, 0.5), pos=(0, 0), size=(230, 96)), "5"),
-        counter("Counter_coin", "coin", rect("center", size=(300, 96)), "0"),
-        counter("Counter_ticket", "rankTicket", rect("right", pivot=(1, 0.5), pos=(0, 0),
-                                                      size=(230, 96)), "3"),
-    ])
-    card = obj("Profile", rect("top", pivot=(0.5, 1), pos=(0, -200), size=(900, 220)),
-               [image_comp(theme.PANEL, sliced=True, gradient=("#FFFFFF", "#F1EEFF"))], [
-                   text("Text_nickname", rect("top-stretch", pivot=(0.5, 1), pos=(0, -34), size=(-60, 80)),
-                        "", 58),
-                   text("Text_best", rect("bottom-stretch", pivot=(0.5, 0), pos=(0, 34), size=(-60, 60)),
-                        "최고 점수 0점", 42, theme.INK_SOFT),
-               ])
-    canvas = obj("Canvas", None, [comp("Canvas"), comp("LobbyPlaceholder")], [
-        backdrop(),
-        top,
-        card,
-        logo(y=60),
-        button("Btn_stage", rect("bottom", pivot=(0.5, 0), pos=(0, 420), size=(760, 190)),
-               "스테이지 퍼즐", "green", 72),
-        button("Btn_rank", rect("bottom", pivot=(0.5, 0), pos=(0, 200), size=(760, 190)),
-               "랭킹 도전", "orange", 72),
-        button("Btn_account", rect("bottom", pivot=(0.5, 0), pos=(0, 60), size=(420, 110)),
-               "계정 불러오기", "purple", 44),
-        touch_guard("TouchGuard_1"),
-        login_popup(),
-        touch_guard("TouchGuard_2"),
-    ])
-    return scene("01_LobbyScene", [camera(), obj("EventSystem", None, [comp("EventSystem")]), canvas])
-
-
 def layouts():
     return {
         "scenes/InitialScene.json": initial_scene(),
-        "scenes/01_LobbyScene.json": lobby_scene(),
         "resources/%s.json" % SCENE_HANDLER: scene_handler(),
     }
