@@ -34,6 +34,7 @@ int LobbyPlaceholder::placeType() const {
 void LobbyPlaceholder::Start() {
     OnClick(gameObject(), "Btn_rank", &SceneHandler::LoadScene_puzzle_rank);
     OnClick(gameObject(), "Btn_stage", &SceneHandler::LoadScene_puzzle_place);
+    OnClick(gameObject(), "Btn_normalMode", &SceneHandler::LoadScene_currPlace);
     if (engine::GameObject* o = gameObject().FindChild("Popup_login"))
         if (auto* popup = o->GetComponent<Popup_Login>()) {
             popup->InitPopup(kLoginPopupId, 1);

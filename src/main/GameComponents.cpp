@@ -4,6 +4,9 @@
 #include "app/AppComponents.h"
 #include "layout/ComponentRegistry.h"
 #include "main/showcase/ShowcaseComponents.h"
+#include "meta/home/HomeComponents.h"
+#include "meta/places/PlacesComponents.h"
+#include "meta/settings/SettingsComponents.h"
 #include "main/showcase/ShowcaseScreen.h"
 #include "popup/PopupComponents.h"
 #include "puzzle/PuzzleComponents.h"
@@ -20,6 +23,9 @@ void RegisterGameComponents() {
     RegisterAppComponents();
     RegisterAdComponents();
     RegisterPuzzleComponents();
+    RegisterSettingsComponents();
+    RegisterHomeComponents();
+    RegisterPlacesComponents();
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(
         [] { return engine::EventSystem::IsPointerOverGameObject(); });
