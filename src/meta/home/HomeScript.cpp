@@ -1,6 +1,8 @@
 #include "meta/home/HomeScript.h"
 
 #include "app/SceneHandler.h"
+#include "core/GameObject.h"
+#include "data/GameConstant.h"
 #include "data/PlaceInfo.h"
 #include "data/TotalInfo.h"
 #include "data/user/UserInfo.h"
@@ -11,6 +13,13 @@
 #include "ui/EventHandler.h"
 
 namespace qx {
+
+void HomeScript::Awake() {
+    auto place = TotalInfo::GetCurrPlaceInfo();
+    const bool qx = !place || place->type == GameConstant::TYPE_PLACE_QX;
+    if (engine::GameObject* board = gameObject().FindChild("HomeUI_QX")) board->SetActive(qx);
+    if (engine::GameObject* normal = gameObject().FindChild("Home_normal")) normal->SetActive(!qx);
+}
 
 void HomeScript::Start() { currPlaceInfo_ = TotalInfo::GetCurrPlaceInfo(); }
 

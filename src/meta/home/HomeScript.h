@@ -16,6 +16,8 @@ class HomeScript : public engine::Component {
     bool IsMaximumPlace() const;
 
   protected:
+    // Shows the board of a QX place ("HomeUI_QX") or the normal home ("Home_normal").
+    void Awake() override;
     void Start() override;
     void Update() override;
 

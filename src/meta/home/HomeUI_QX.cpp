@@ -129,6 +129,7 @@ engine::Routine HomeUI_QX::InitPictureSize() {
     engine::GameObject* parent = picture_main->parent();
     if (auto* rect = parent ? engine::RectTransform::Of(*parent) : nullptr)
         rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, main->PreferredSize().y);
+    co_await engine::WaitFrames(1);  // the cells take their places in the new height
 }
 
 engine::GameObject* HomeUI_QX::Cell(engine::GameObject& grid, int position) const {
@@ -192,17 +193,27 @@ void HomeUI_QX::SetPicture() {
     }
 }
 
+// The marker stands over the cell, as the last child of the picture so that it
+// draws above both grids; it bobs up 30 units and back, 0.5 s each way.
 void HomeUI_QX::PlaceMarker(engine::GameObject& cell) {
     engine::GameObject* marker = nextBlockIndicator.get();
     engine::GameObject* home = picture_main ? picture_main->parent() : nullptr;
-    if (!marker || !home) return;
-    marker->SetParent(&cell, false);
-    if (auto* rect = engine::RectTransform::Of(*marker)) rect->SetAnchoredPosition({0, 0});
-    marker->SetParent(home, true);
+    auto* cellRect = engine::RectTransform::Of(cell);
+    auto* homeRect = home ? engine::RectTransform::Of(*home) : nullptr;
+    auto* rect = marker ? engine::RectTransform::Of(*marker) : nullptr;
+    if (!cellRect || !homeRect || !rect) return;
+    engine::Vec3 c[4], h[4];
+    cellRect->GetWorldCorners(c);
+    homeRect->GetWorldCorners(h);
+    const float w = h[2].x - h[0].x, ht = h[2].y - h[0].y;
+    if (w <= 0 || ht <= 0) return;
+    const engine::Vec2 at{((c[0].x + c[2].x) / 2 - h[0].x) / w, ((c[0].y + c[2].y) / 2 - h[0].y) / ht};
+    marker->SetParent(home, false);
     marker->SetAsLastSibling();
-    const float y = marker->transform().localPosition.y;
+    rect->SetAnchors(at, at);
+    rect->SetAnchoredPosition({0, 0});
     bob_.Kill();
-    bob_ = engine::Tweens::LocalMoveY(*marker, y + 30, 0.5f)
+    bob_ = engine::Tweens::AnchorPosY(*rect, 30, 0.5f)
                .SetEase(engine::Ease::InOutSine)
                .SetLoops(-1, engine::LoopType::Yoyo);
 }

@@ -79,12 +79,12 @@ void HomeCloud::f_cloudPop() {
     }
     engine::GameObject* made = engine::SceneLoader::Instantiate(Cloud2PopScript::TEMPLATE, &gameObject());
     if (!made) return;
-    if (auto* script = made->GetComponent<Cloud2PopScript>())
-        script->SetId(UserInfo::userInfo ? UserInfo::userInfo->cloud_id : "");
     if (auto* popup = made->GetComponent<Popup_Cloud_2>()) {
         popup->InitPopup(ID_CLOUD_2, 2);
         popup->OpenPopup();
     }
+    if (auto* script = made->GetComponent<Cloud2PopScript>())
+        script->SetId(UserInfo::userInfo ? UserInfo::userInfo->cloud_id : "");
 }
 
 void HomeCloud::f_IDchanged() { newIdOk = false; }

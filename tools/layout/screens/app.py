@@ -135,6 +135,8 @@ def lobby_scene():
         top,
         card,
         logo(y=60),
+        button("Btn_normalMode", rect("bottom", pivot=(0.5, 0), pos=(0, 640), size=(760, 190)),
+               "스테이지 입장", "blue", 72),
         button("Btn_stage", rect("bottom", pivot=(0.5, 0), pos=(0, 420), size=(760, 190)),
                "스테이지 퍼즐", "green", 72),
         button("Btn_rank", rect("bottom", pivot=(0.5, 0), pos=(0, 200), size=(760, 190)),
