@@ -5,6 +5,7 @@
 
 #include "app/SceneHandler.h"
 #include "core/GameObject.h"
+#include "data/GameConstant.h"
 #include "data/PlaceInfo.h"
 #include "data/ScheduleInfo.h"
 #include "data/TotalInfo.h"
@@ -12,6 +13,8 @@
 #include "input/Input.h"
 #include "layout/Resources.h"
 #include "layout/SceneLoader.h"
+#include "meta/home/HomeUI_QX.h"
+#include "meta/home/PictureLayout.h"
 #include "puzzle/InGameResources.h"
 #include "routine/Waits.h"
 #include "sound/SFX.h"
@@ -74,6 +77,44 @@ void PlaceContent::InitialSet(int index) {
             text->SetText("레벨 " + std::to_string(place->puzzles.front()) + " ~ " +
                           std::to_string(place->puzzles.back()));
     if (place) ShowProgress(*place);
+    if (place && place->type == GameConstant::TYPE_PLACE_QX) DrawPicture(*place);
+}
+
+// A QX place's picture in small blocks: cleared ones in colour, the rest faint.
+void PlaceContent::DrawPicture(const PlaceInfo& place) {
+    engine::GameObject* frame = image ? &image->gameObject() : nullptr;
+    auto* frameRect = frame ? engine::RectTransform::Of(*frame) : nullptr;
+    if (!frameRect) return;
+    const PictureLayout layout = PictureLayout::Read(place.s_works, ScheduleInfo::GetScheduleNo(),
+                                                     HomeUI_QX::kColumns * HomeUI_QX::kColumns);
+    if (layout.cells.empty()) return;
+    int minRow = HomeUI_QX::kColumns, maxRow = 0, minCol = HomeUI_QX::kColumns, maxCol = 0;
+    for (const PictureCell& cell : layout.cells) {
+        minRow = std::min(minRow, cell.position / HomeUI_QX::kColumns);
+        maxRow = std::max(maxRow, cell.position / HomeUI_QX::kColumns);
+        minCol = std::min(minCol, cell.position % HomeUI_QX::kColumns);
+        maxCol = std::max(maxCol, cell.position % HomeUI_QX::kColumns);
+    }
+    const engine::Vec2 size = frameRect->size();
+    const float side = std::min(size.x / (maxCol - minCol + 1), size.y / (maxRow - minRow + 1));
+    const float left = -side * (maxCol - minCol + 1) / 2, top = side * (maxRow - minRow + 1) / 2;
+    const int level = idx < CurrPlaceNum() - 1 ? 1 << 30
+                      : idx == CurrPlaceNum() - 1 && UserInfo::userInfo ? UserInfo::userInfo->placePuzzleLevel
+                                                                        : 0;
+    auto block = engine::Resources::LoadSprite(HomeUI_QX::SPRITE_BLOCK);
+    image->color = {1, 1, 1, 0};
+    for (const PictureCell& cell : layout.cells) {
+        engine::GameObject* o = engine::GameObject::Create("Block_" + std::to_string(cell.order), frame);
+        auto& rect = engine::RectTransform::Ensure(*o);
+        rect.SetSizeDelta({side, side});
+        rect.SetAnchoredPosition({left + side * (cell.position % HomeUI_QX::kColumns - minCol + 0.5f),
+                                  top - side * (cell.position / HomeUI_QX::kColumns - minRow + 0.5f)});
+        auto* img = o->AddComponent<engine::Image>();
+        img->sprite = block;
+        img->raycastTarget = false;
+        img->color = LookOf(cell.order, level) == BlockLook::Coloured ? cell.colour
+                                                                     : engine::Color{1, 1, 1, 0.55f};
+    }
 }
 
 // Cleared puzzles of the place: all of them before the current place, the

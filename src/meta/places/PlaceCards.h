@@ -42,6 +42,7 @@ class PlaceContent : public engine::Component {
   private:
     void FindObjects();
     void ShowProgress(const PlaceInfo& place);
+    void DrawPicture(const PlaceInfo& place);
 };
 
 // The place list: one card per place of the schedule, from the card template.
