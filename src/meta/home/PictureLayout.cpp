@@ -1,17 +1,51 @@
 #include "meta/home/PictureLayout.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <optional>
 #include <set>
 
-#include "data/DataProcesser.h"
 
 namespace qx {
 namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(separator, start);
+        if (end == std::string::npos) end = text.size();
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// A whole decimal number in int range, spaces around allowed; nothing otherwise.
+std::optional<int> ReadInt(const std::string& text) {
+    size_t first = text.find_first_not_of(' ');
+    size_t last = text.find_last_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    const std::string digits = text.substr(first, last - first + 1);
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(digits.c_str(), &end, 10);
+    if (errno != 0 || end == digits.c_str() || *end != '\0' || value < INT_MIN || value > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
 
 class Builder {
   public:
     Builder(PictureLayout& layout, int cellCount) : layout_(layout), cellCount_(cellCount) {}
 
-    void Add(int colour, int position, int order) {
+    void Add(int colour, std::optional<int> readPosition, int order) {
+        if (!readPosition) {
+            Refuse(order, -1, "has no readable cell");
+            return;
+        }
+        const int position = *readPosition;
         if (position < 0 || position >= cellCount_) {
             Refuse(order, position, "outside the grid of " + std::to_string(cellCount_) + " cells");
         } else if (order < 1) {
@@ -39,26 +73,35 @@ class Builder {
 
 }  // namespace
 
+// Every entry of the text is accounted for: a number that does not read is an
+// error of its block, not a block on cell 0.
 PictureLayout PictureLayout::Read(const std::string& text, int scheduleNo, int cellCount) {
     PictureLayout layout;
     Builder builder(layout, cellCount);
-    if (scheduleNo > 2) {
-        for (const PictureBlock& block : DataProcesser::Get_pictureInfo_fromString_new(text))
-            builder.Add(block.group, block.a, block.b);
-        return layout;
-    }
-    // The old form numbers its blocks in the order of the text, which the
-    // parser's map does not keep: walk the groups as they are written.
-    int order = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('/', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string group = text.substr(start, end - start);
-        start = end + 1;
+    const bool newForm = scheduleNo > 2;
+    int order = 0;  // the old form numbers its blocks in the order of the text
+    for (const std::string& group : Split(text, '/')) {
         if (group.empty()) continue;
-        for (const auto& [colour, positions] : DataProcesser::Get_pictureInfo_fromString(group))
-            for (int position : positions) builder.Add(colour, position, ++order);
+        const size_t colon = group.find(':');
+        const auto colour = colon == std::string::npos ? std::nullopt : ReadInt(group.substr(0, colon));
+        if (!colour) {
+            layout.errors.push_back("picture group \"" + group.substr(0, 40) + "\" has no colour");
+            continue;
+        }
+        for (const std::string& entry : Split(group.substr(colon + 1), ',')) {
+            if (entry.empty()) continue;
+            if (!newForm) {
+                builder.Add(*colour, ReadInt(entry), ++order);
+                continue;
+            }
+            // The last '-' splits, so that a negative position still reads.
+            const size_t dash = entry.rfind('-');
+            if (dash == std::string::npos || dash == 0) {
+                builder.Add(*colour, std::nullopt, 0);
+                continue;
+            }
+            builder.Add(*colour, ReadInt(entry.substr(0, dash)), ReadInt(entry.substr(dash + 1)).value_or(0));
+        }
     }
     return layout;
 }

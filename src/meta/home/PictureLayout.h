@@ -15,10 +15,11 @@ struct PictureCell {
     engine::Color colour{1, 1, 1, 1};
 };
 
-// The picture of a QX place, read from the layout text of its record. Blocks
-// whose cell lies outside the grid, that share a cell with an earlier block or
-// have no order are left out, each with a line in `errors`: a damaged record
-// shows what it can.
+// The picture of a QX place, read from the layout text of its record (the
+// forms of DataProcesser's picture parsers). Blocks whose cell does not read or
+// lies outside the grid, that share a cell with an earlier block or have no
+// order are left out, each with a line in `errors`: a damaged record shows what
+// it can.
 struct PictureLayout {
     std::vector<PictureCell> cells;  // in the order of the text
     std::vector<std::string> errors;
