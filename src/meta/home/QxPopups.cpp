@@ -34,6 +34,14 @@ void Popup_QxClear::OpenPopup() {
 
 void Popup_QxClear::ClosePopup() { Show(gameObject(), false); }
 
+void Popup_QxClear::OnDestroy() {
+    if (gameObject().activeSelf()) PopupWatch::Report(gameObject().name(), false);
+}
+
+void Popup_PuzzleAllClear::OnDestroy() {
+    if (gameObject().activeSelf()) PopupWatch::Report(gameObject().name(), false);
+}
+
 void Popup_PuzzleAllClear::InitPopup() {
     if (engine::GameObject* ok = gameObject().Find("Background/Btn_ok")) {
         btn_ok = ok->GetComponent<engine::Button>();

@@ -21,6 +21,9 @@ class Popup_QxClear : public engine::Component {
     void InitPopup();
     void OpenPopup();
     void ClosePopup();
+
+  protected:
+    void OnDestroy() override;
 };
 
 // Every picture is finished: nothing left to play.
@@ -31,6 +34,9 @@ class Popup_PuzzleAllClear : public engine::Component {
     void InitPopup();
     void OpenPopup();
     void ClosePopup();
+
+  protected:
+    void OnDestroy() override;
 };
 
 }  // namespace qx
