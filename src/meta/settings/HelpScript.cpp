@@ -47,6 +47,7 @@ void HelpScript::OnDisable() { RestoreButtons(); }
 void HelpScript::showHelp(int index) {
     if (index < 0 || index >= static_cast<int>(helps.size()) || !helps[size_t(index)]) return;
     helps[size_t(index)]->SetActive(true);
+    PlaceNextButton(*helps[size_t(index)]);
     if (!currBg_hole) return;
     engine::GameObject* target = index < static_cast<int>(helpTargetBtns.size())
                                      ? FindShownInScene(helpTargetBtns[size_t(index)])
@@ -60,6 +61,20 @@ void HelpScript::showHelp(int index) {
     } else {
         currBg_hole->holeSize = {0, 0};
     }
+}
+
+// The "next" button stands by the page's bubble: under it in the upper half of
+// the screen, over it in the lower half.
+void HelpScript::PlaceNextButton(engine::GameObject& page) {
+    engine::GameObject* bubble = page.FindChild("Bubble");
+    auto* bubbleRect = bubble ? engine::RectTransform::Of(*bubble) : nullptr;
+    auto* buttonRect = nextButton ? engine::RectTransform::Of(nextButton->gameObject()) : nullptr;
+    if (!bubbleRect || !buttonRect) return;
+    const float y = bubbleRect->anchoredPosition().y;
+    const float gap = bubbleRect->sizeDelta().y / 2 + buttonRect->sizeDelta().y / 2 + 30;
+    buttonRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    buttonRect->SetPivot({0.5f, 0.5f});
+    buttonRect->SetAnchoredPosition({0, y >= 0 ? y - gap : y + gap});
 }
 
 void HelpScript::Next() {

@@ -33,6 +33,7 @@ class HelpScript : public engine::Component {
     void OnDisable() override;
 
   private:
+    void PlaceNextButton(engine::GameObject& page);
     void DisableButtons();
     void RestoreButtons();
 

@@ -58,7 +58,7 @@ def picture_grid(name):
 
 def marker():
     bob = obj("NextBlockIndicator", rect("center", pivot=(0.5, 0.5), size=(84, 84)), [], [
-        image("Arrow", rect("center", pivot=(0.5, 0), pos=(0, 20), size=(96, 96)), MARKER),
+        image("Arrow", rect("center", pivot=(0.5, 0), pos=(0, 36), size=(96, 96)), MARKER),
     ], active=False)
     return bob
 
@@ -249,7 +249,7 @@ def lack_popups():
 
 HELP_PAGES = [
     ("Btn_gameStart", "게임 시작", "여기를 누르면 다음 퍼즐이 시작돼요.\n퍼즐을 깨면 그림이 한 칸 색칠돼요!", 200),
-    ("Picture_main", "그림판", "번호 순서대로 퍼즐을 깨서\n그림을 완성해 보세요.", -500),
+    ("Picture_main", "그림판", "번호 순서대로 퍼즐을 깨서\n그림을 완성해 보세요.", -650),
     ("Btn_place", "스테이지", "다른 스테이지의 그림과\n진행 상황을 볼 수 있어요.", 200),
     ("Btn_setting", "설정", "소리와 알림, 계정 연동은\n여기에서 바꿀 수 있어요.", 300),
 ]
