@@ -68,7 +68,7 @@ def cloud_link_popup():
              "아이디와 비밀번호를 만들어 두면\n다른 기기에서도 이어서 할 수 있어요", 40, theme.INK_SOFT,
              lineSpacing=1.2),
         input_field("Input_id", rect("top-left", pivot=(0, 1), pos=(70, -310), size=(500, 120)),
-                    "아이디 (영문, 숫자 6~20자)", "alphanumeric"),
+                    "새 아이디 (영문, 숫자)", "alphanumeric"),
         button("Btn_check", rect("top-right", pivot=(1, 1), pos=(-70, -310), size=(220, 120)),
                "중복 확인", "blue", 40),
         input_field("Input_pw", rect("top-stretch", pivot=(0.5, 1), pos=(0, -460), size=(-140, 120)),
