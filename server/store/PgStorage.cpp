@@ -84,13 +84,16 @@ json PgStorage::MissionTimes(const std::string& userId) {
     return json::parse(q.Text(0, 0));
 }
 
-void PgStorage::UpdateMissionTimes(const std::string& userId, const json& members) {
-    pool_.InTransaction([&](PgConnection& conn) {
+bool PgStorage::UpdateMissionTimes(const std::string& userId, const json& members,
+                                   const MissionTimesCheck& allowed) {
+    return pool_.InTransaction([&](PgConnection& conn) {
         auto q = conn.Run("SELECT mission_times FROM users WHERE user_id = $1", {userId});
-        if (q.Empty()) return;
+        if (q.Empty()) return false;
         json times = json::parse(q.Text(0, 0));
+        if (!allowed(times)) return false;
         for (const auto& [key, value] : members.items()) times[key] = value;
         conn.Run("UPDATE users SET mission_times = $2 WHERE user_id = $1", {userId, times.dump()});
+        return true;
     });
 }
 

@@ -12,6 +12,7 @@
 #include "net/ServerAPIManager.h"
 #include "popup/Popup_Ok.h"
 #include "puzzle/PuzzleSession.h"
+#include "tutorial/TutorialManager.h"
 
 namespace qx {
 
@@ -19,6 +20,10 @@ void RegisterAppComponents() {
     PuzzleSession::wire = WirePuzzleGame;
     WireEquippedResources();
     Popup_Ok::replayPuzzle = &SceneHandler::ReplayPuzzle;
+    SceneHandler::tutorialRunning = [] { return TutorialManager::tutorialManager != nullptr; };
+    SceneHandler::finishTutorial = [] {
+        if (TutorialManager::tutorialManager) TutorialManager::tutorialManager->FinishTutorial();
+    };
     using engine::ComponentRegistry;
     ComponentRegistry::Register<SceneHandler>("SceneHandler");
     ComponentRegistry::Register<GameManager>("GameManager");

@@ -29,6 +29,9 @@ TEST_F(Operations, AStoppingServerAnswersTheRequestItIsReadingAndThenEnds) {
     RawConnection idle(server.port());
     ASSERT_TRUE(inFlight.Send(head + body.substr(0, 10)));
     ASSERT_TRUE(idle.Send(""));
+    // A request answered after both connected means the server has taken both from the
+    // port's queue: a stop closes the port, and the system resets what is still queued.
+    ASSERT_EQ(Get("/v1/qx/current-time").status, 200);
 
     server.AskToStop();
     // Once the port refuses new clients the server is stopping; the half-sent request is

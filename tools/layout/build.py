@@ -16,9 +16,9 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from qxlayout.core import write_all  # noqa: E402
-from screens import ads, app, home, overlays, places, puzzle, settings, showcase  # noqa: E402
+from screens import ads, app, guide, home, missions, overlays, places, puzzle, settings, showcase, sound, tutorial  # noqa: E402
 
-SCREENS = (overlays, app, showcase, puzzle, ads, settings, home, places)
+SCREENS = (overlays, missions, guide, app, showcase, puzzle, ads, sound, tutorial, settings, home, places)
 
 
 def all_layouts():
