@@ -7,9 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
 #include <functional>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include "ClientDriver.h"
 #include "GreedyBot.h"
 #include "app/AppReset.h"
 #include "app/SceneHandler.h"
@@ -37,6 +44,7 @@
 #include "platform/http/native/NativeHttpClient.h"
 #include "popup/PopupWatch.h"
 #include "puzzle/BlockBehavior.h"
+#include "puzzle/DropDriver.h"
 #include "puzzle/GameScript.h"
 #include "puzzle/MapBehavior.h"
 #include "puzzle/MapBlock.h"
@@ -53,6 +61,34 @@
 #include "ServerProcess.h"
 
 namespace {
+
+// The content pack with the puzzles of the schedule's last place made short
+// score games, so that the greedy bot finishes the last picture quickly.
+std::string PackWithAShortLastPlace(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path pack = folder / "content";
+    fs::copy(QX_CONTENT_DIR, pack, fs::copy_options::recursive);
+    auto read = [&](const char* name) {
+        std::ifstream in(pack / name);
+        return nlohmann::json::parse(in);
+    };
+    const nlohmann::json schedules = read("schedules.json");
+    const int lastPlace = schedules.back()["places"].back().get<int>();
+    std::set<int> shortened;
+    for (const auto& place : read("places.json"))
+        if (place["placeNo"] == lastPlace)
+            for (const auto& puzzle : place["puzzles"]) shortened.insert(puzzle.get<int>());
+    nlohmann::json puzzles = read("puzzles.json");
+    for (auto& puzzle : puzzles) {
+        if (!shortened.count(puzzle["puzzleNo"].get<int>())) continue;
+        puzzle["type"] = 0;
+        puzzle["goal"] = nlohmann::json::array({20});
+        puzzle["map"] = nlohmann::json::array();
+        for (int row = 0; row < 8; ++row) puzzle["map"].push_back("........");
+    }
+    std::ofstream(pack / "puzzles.json") << puzzles.dump(1);
+    return pack.string();
+}
 
 class HomeStageTest : public ::testing::Test {
   protected:
@@ -128,26 +164,31 @@ class HomeStageTest : public ::testing::Test {
         input.QueuePointer(engine::Input::PointerAction::Up, 0, hold);
         runtime.Step(1.0f / 60);
     }
-    // The stage game on screen, played to its clear by the greedy bot.
-    void ClearTheGame() {
+    // The stage game on screen, played to its clear by the greedy bot: with a
+    // finger's drags, or (for long games) through the drop driver the drags use.
+    void ClearTheGame(bool byDrag) {
         StepUntil([] { return qx::GameScript::gs && qx::GameScript::gs->currPuzzleInfo().puzzleNo > 0 &&
                               !qx::GameScript::gs->HasPendingWork(); },
                   "the stage game");
         runtime.StepFrames(60);
         qx::GameScript* game = qx::GameScript::gs;
-        bool cleared = false;
+        bool cleared = false, failed = false;
         qx::EventHandler::Get().onGameLevelClear.Subscribe([&](float) { cleared = true; });
-        for (int drops = 0; drops < 300 && !cleared; ++drops) {
-            qx::sim::HeldShapes held{};
-            for (size_t slot = 0; slot < held.size(); ++slot)
-                if (const auto& piece = game->currBlocks[slot]) held[slot] = &piece->blockShape;
-            const auto move = qx::sim::ChooseMove(game->mapScript->CopyMapState(), held);
+        qx::EventHandler::Get().onGameLevelFail.Subscribe([&](bool) { failed = true; });
+        for (int drops = 0; drops < 2000 && !cleared && !failed; ++drops) {
+            const auto move = qx::sim::ChooseMove(game->mapScript->CopyMapState(), qx::sim::Held(*game));
             ASSERT_TRUE(move) << "no piece fits after " << drops << " drops";
-            DragOnto(*game->currBlocks[static_cast<size_t>(move->slot)], move->row, move->col,
-                     *game->mapScript);
+            qx::BlockBehavior& piece = *game->currBlocks[static_cast<size_t>(move->slot)];
+            if (byDrag) {
+                DragOnto(piece, move->row, move->col, *game->mapScript);
+            } else {
+                ASSERT_TRUE(qx::DropDriver::Hover(*game->mapScript, piece, move->row, move->col).ok);
+                qx::DropDriver::Release(piece);
+                runtime.Step(1.0f / 60);
+            }
             StepUntil([&] { return !game->HasPendingWork(); }, "the drop to settle");
         }
-        ASSERT_TRUE(cleared);
+        ASSERT_TRUE(cleared) << "puzzle " << game->currPuzzleInfo().puzzleNo << (failed ? " lost" : " unfinished");
     }
 
     qx::HomeUI_QX* Board() const {
@@ -176,8 +217,10 @@ class HomeStageTest : public ::testing::Test {
 
     engine::Runtime runtime;
     engine::NullRenderer null;
+    qxs::testing::TempFolder packFolder;
+    std::string pack = PackWithAShortLastPlace(packFolder.path());
     qxs::testing::TempFolder folder;
-    qxs::testing::ServerProcess server{folder.path()};
+    qxs::testing::ServerProcess server{folder.path(), pack};
     platform::FakeServices fakes{};
 };
 
@@ -210,14 +253,14 @@ TEST_F(HomeStageTest, APuzzleStartedFromTheBoardColoursItsBlockAndTheLastFinishe
     user->heartNum = 5;
     Tap("Btn_gameStart");
     WaitScene("03_PuzzleScene");
-    ClearTheGame();
+    ClearTheGame(true);
     if (HasFatalFailure()) return;
     ASSERT_EQ(qx::UserInfo::userInfo->placePuzzleLevel, 2);
     Tap("Btn_back");
     WaitScene("HomeScene");
     runtime.StepFrames(90);
-    const engine::Color green = qx::ColourOf(0x4CAF50);  // block 1 of the strawberry
-    EXPECT_EQ(CellImage(1)->color, green);
+    ASSERT_NE(Board()->picture.Find(1), nullptr);
+    EXPECT_EQ(CellImage(1)->color, Board()->picture.Find(1)->colour);  // in its own colour
     EXPECT_EQ(CellImage(2)->color, (engine::Color{1, 1, 1, 1}));
     EXPECT_TRUE(MarkerOver(2));
 
@@ -237,7 +280,7 @@ TEST_F(HomeStageTest, APuzzleStartedFromTheBoardColoursItsBlockAndTheLastFinishe
     EXPECT_TRUE(MarkerOver(count));
     Tap("Btn_gameStart");
     WaitScene("03_PuzzleScene");
-    ClearTheGame();
+    ClearTheGame(false);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(qx::UserState::IsPuzzleAllClear());
     Tap("Btn_back");
