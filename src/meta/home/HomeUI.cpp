@@ -131,20 +131,20 @@ void HomeUI::TryStartGame() {
 }
 
 void HomeUI::SetText_heartCount(int hearts) {
-    if (engine::GameObject* counter = gameObject().FindChild("Counter_heart"))
-        if (auto* text = counter->FindComponent<engine::Text>("Text_count"))
+    if (engine::GameObject* counter = gameObject().FindChild(kHeartCounter))
+        if (auto* text = counter->FindComponent<engine::Text>("Image_heart/Text_heartNum"))
             text->SetText(std::to_string(hearts));
 }
 
 void HomeUI::SetTimer(const std::string& text) {
-    if (engine::GameObject* counter = gameObject().FindChild("Counter_heart"))
+    if (engine::GameObject* counter = gameObject().FindChild(kHeartCounter))
         if (auto* timer = counter->FindComponent<engine::Text>("Text_timer")) timer->SetText(text);
 }
 
 void HomeUI::SetFeverUI(bool on) {
     if (on == feverShown_) return;
     feverShown_ = on;
-    if (engine::GameObject* counter = gameObject().FindChild("Counter_heart"))
+    if (engine::GameObject* counter = gameObject().FindChild(kHeartCounter))
         if (engine::GameObject* fever = counter->FindChild("Fever")) fever->SetActive(on);
 }
 

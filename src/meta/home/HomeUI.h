@@ -31,6 +31,7 @@ class HomeUI : public HomePopupHost {
     static constexpr int kn_ad = 9;
     static constexpr int kn_stagePuzzleAllClear = 13;
     static constexpr int kn_connecting = 104;
+    static constexpr const char* kHeartCounter = "HUD_heart";
 
     void TryStartGame();
     void OnKeyLack();

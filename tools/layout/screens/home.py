@@ -4,10 +4,10 @@ with their touch guards, the cloud account popups, the help tour) around the
 picture board of a QX place ("HomeUI_QX") and the panel of a normal place
 ("Home_normal"). The picture grids are 11 x 11 cells of one template."""
 
-from qxlayout import theme
+from qxlayout import hud, theme
 from qxlayout.core import comp, instance, obj, rect, scene
 from qxlayout.popups import body_text, popup_frame, touch_guard
-from qxlayout.widgets import button, counter, icon, image, image_comp, panel, text
+from qxlayout.widgets import button, icon, image, image_comp, panel, text
 from screens import overlays, settings
 
 CELL = "Home/PictureCell"
@@ -182,15 +182,11 @@ def top_bar():
                 comp("Btn_Back")])
     setting = obj("Btn_setting", rect("top-right", pivot=(1, 1), pos=(-30, -50), size=(120, 120)),
                   [image_comp(GEAR, raycast=True), comp("Button", colorTint=False), comp("UIButton")])
-    heart = counter("Counter_heart", "heart", rect("top-left", pivot=(0, 1), pos=(180, -62), size=(250, 96)),
-                    "5")
-    heart["children"].append(text("Text_timer", rect("bottom", pivot=(0.5, 1), pos=(20, -4), size=(220, 50)),
-                                  "FULL", 34, theme.WHITE, wrap=False))
-    heart["children"].append(obj("Fever", rect("top-right", pos=(-6, 6), size=(60, 60)),
-                                 [image_comp(STAR)], active=False))
-    coin = counter("Counter_coin", "coin", rect("top-left", pivot=(0, 1), pos=(460, -62), size=(240, 96)), "0")
-    key = counter("Counter_key", "key", rect("top-left", pivot=(0, 1), pos=(730, -62), size=(180, 96)), "0")
-    return obj("TopBar", rect("stretch"), [], [back, heart, coin, key, setting])
+    # The shared counters; the heart counter shows only while the game shows hearts.
+    coin = hud.coin_counter(rect("top-left", pivot=(0, 1), pos=(180, -62), size=(250, 96)))
+    key = hud.key_counter(rect("top-left", pivot=(0, 1), pos=(450, -62), size=(190, 96)))
+    heart = hud.heart_counter(rect("top-left", pivot=(0, 1), pos=(660, -62), size=(250, 96)))
+    return obj("TopBar", rect("stretch"), [], [back, coin, key, heart, setting])
 
 
 def place_button():
