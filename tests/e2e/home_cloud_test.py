@@ -14,6 +14,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 CLIENT, SERVER, ASSETS, CONTENT = sys.argv[1:5]
@@ -78,6 +79,19 @@ class HomeCloudTest(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stdout[-3000:] + done.stderr[-3000:])
         return read_state(state)
 
+    def start_client(self, device, script, frames):
+        """Starts qx-client without waiting; returns the process and its state file."""
+        data = os.path.join(self.tmp.name, device)
+        state = os.path.join(self.tmp.name, device + ".jsonl")
+        path = os.path.join(self.tmp.name, device + ".script")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(script)
+        process = subprocess.Popen(
+            [CLIENT, "--headless", "--assets", ASSETS, "--server", "http://127.0.0.1:%d/" % self.port,
+             "--data", data, "--state-out", state, "--script", path, "--frames", str(frames)],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        return process, state
+
     def record(self, device):
         with open(os.path.join(self.tmp.name, device, "UserInfo.json"), encoding="utf-8") as f:
             return json.load(f)
@@ -103,6 +117,9 @@ class HomeCloudTest(unittest.TestCase):
         self.assertEqual(first[-1]["scene"], "HomeScene")
         self.assertNotIn("Popup_cloud1", first[-1]["popups"], "the link popup closes once linked")
         self.assertEqual(self.record("first")["cloud_id"], "homeCloud77")
+        toasts = [l["text"] for l in first if l["event"] == "toast"]
+        self.assertEqual(toasts, ["데이터가 성공적으로 저장되었습니다.", "사용 가능한 아이디입니다.",
+                                  "신규 연동이 완료되었습니다."])
         user_id = self.record("first")["userId"]
 
         self.new_device_in_the_lobby("second")
@@ -118,6 +135,7 @@ class HomeCloudTest(unittest.TestCase):
         self.assertEqual(user["placePuzzleLevel"], 6)
         self.assertEqual(user["coins"], 777)
         self.assertEqual(second[-1]["popups"], [])
+        self.assertIn("데이터 복원이 완료되었습니다.", [l["text"] for l in second if l["event"] == "toast"])
 
     def test_linking_refuses_what_breaks_the_rule_and_an_unchecked_id(self):
         self.new_device_in_the_lobby("third")
@@ -129,8 +147,49 @@ class HomeCloudTest(unittest.TestCase):
                     "190 tap Popup_cloud1/Box/Btn_connect\n")
         lines = self.client("third", attempts, frames=400)
         self.assertIn("Popup_cloud1", lines[-1]["popups"], "nothing was linked")
+        self.assertEqual([l["text"] for l in lines if l["event"] == "toast"],
+                         ["6자~20자의 영문, 숫자 아이디만 사용 가능합니다.", "아이디 중복을 확인해 주세요"])
         self.assertEqual(self.record("third")["cloud_id"], "")
 
+
+    def test_a_link_the_server_refuses_is_not_shown_as_done(self):
+        # The id is free when checked, and taken by another device before the link is sent.
+        self.new_device_in_the_lobby("late")
+        self.new_device_in_the_lobby("early")
+        go = os.path.join(self.tmp.name, "taken")
+        late_script = (TO_LINK + typed(100, "Popup_cloud1/Box/Input_id", "raceId0001") +
+                       "120 tap Popup_cloud1/Box/Btn_check\n" +
+                       typed(200, "Popup_cloud1/Box/Input_pw", "pass1234") +
+                       "230 tap Popup_cloud1/Box/Btn_restore\n231 wait Popup_cloud3\n"
+                       "232 wait-file %s\n240 tap Popup_cloud3/Box/Btn_exit\n"
+                       "270 tap Popup_cloud1/Box/Btn_connect\n" % go)
+        late, late_state = self.start_client("late", late_script, frames=900)
+        try:
+            deadline = time.time() + 120
+            while not any(l["event"] == "popup" and l["name"] == "Popup_cloud3" and l["open"]
+                          for l in read_state(late_state)):
+                self.assertLess(time.time(), deadline, "the late device never checked its id")
+                time.sleep(0.05)
+            early = (TO_LINK + typed(100, "Popup_cloud1/Box/Input_id", "raceId0001") +
+                     "120 tap Popup_cloud1/Box/Btn_check\n" +
+                     typed(200, "Popup_cloud1/Box/Input_pw", "pass5678") +
+                     "220 tap Popup_cloud1/Box/Btn_connect\n")
+            self.client("early", early, frames=500)
+            self.assertEqual(self.record("early")["cloud_id"], "raceId0001")
+            open(go, "w").close()
+            out, _ = late.communicate(timeout=300)
+        finally:
+            if late.poll() is None:
+                late.kill()
+        self.assertEqual(late.returncode, 0, out[-3000:])
+        lines = read_state(late_state)
+        self.assertIn("Popup_cloud1", lines[-1]["popups"], "the link popup stays open")
+        self.assertEqual(self.record("late")["cloud_id"], "")
+        toasts = [l["text"] for l in lines if l["event"] == "toast"]
+        self.assertIn("사용 가능한 아이디입니다.", toasts)
+        self.assertEqual(toasts[-1], "이미 사용 중인 아이디이거나, 다른 아이디와 연동된 계정입니다.",
+                         "the server's refusal is shown")
+        self.assertNotIn("신규 연동이 완료되었습니다.", toasts)
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])
