@@ -137,14 +137,21 @@ async function touchDrag(page, from, to) {
 
 const right = (p, dx) => ({x: p.x + dx, y: p.y});
 
+// The start popup shows for two seconds while a guard keeps touches off the board.
+async function waitBoardOpen(page) {
+    await page.waitForFunction(() => window.qxTest.find('Canvas/TouchGuard_2').active === false,
+                               null, {timeout: 30000});
+}
+
 // Drags the piece of slot 0 so that its shape's top-left grid corner sits on
 // board cell (2, 2), which fits any piece on the empty board of a new ranking
 // game, and waits for the drop to score.
-async function dropFirstPiece(page, drag) {
+async function dropFirstPiece(page, drag, scoreText = 'Canvas/Goals/Goal_99/Text_currScore') {
     await page.waitForFunction(() => {
         const s = window.qxTest.state();
         return s.slots && s.slots[0].length > 0;
     });
+    await waitBoardOpen(page);
     const start = await state(page);
     assert.equal(start.score, 0);
     const first = start.slots[0][0];
@@ -153,10 +160,10 @@ async function dropFirstPiece(page, drag) {
     assert.ok(plan, 'slot 0 holds a piece');
     await drag(page, plan.press, plan.hold);
     await page.waitForFunction(() => window.qxTest.state().score > 0);
-    await page.waitForFunction(() => {
+    await page.waitForFunction((p) => {
         const s = window.qxTest.state();
-        return window.qxTest.find('Canvas/Goals/Goal_99/Text_currScore').text === String(s.score);
-    });
+        return window.qxTest.find(p).text === String(s.score);
+    }, scoreText);
     return state(page);
 }
 
@@ -180,6 +187,27 @@ test('the ranking game on a touch screen: a touch drag drops a piece', async () 
     await dropFirstPiece(page, touchDrag);
     await waitFrames(page, 30);  // the drop's effects settle before the picture
     await page.screenshot({path: path.join(shots, 'puzzle-1170x2532.png')});
+    assert.deepEqual(errors, []);
+    await context.close();
+});
+
+// A stage level with a score goal of one point, given whole in the address:
+// the first drop clears it, the clear popup opens with the goal reached, and
+// its buttons come alive after the advert between games.
+test('a stage level: the first drop clears it and the clear popup offers the next level', async () => {
+    const context = await browser.newContext({...PHONES.fhd, locale: 'ko-KR'});
+    const {page, errors} = await openGame(context, '?scene=03_PuzzleScene&level=4321&level-type=0&level-goal=1');
+    assert.ok((await find(page, 'Canvas/Popup_puzzleStart')).active, 'the start popup opens the level');
+    assert.equal((await find(page, 'Canvas/Popup_puzzleStart/Box/Text_guide')).text, '목표 점수를 달성하세요!');
+    await dropFirstPiece(page, mouseDrag, 'Canvas/Goals/Goal_0/Current/Text');
+    const popup = 'Canvas/Popup_puzzleClear';
+    await page.waitForFunction((p) => window.qxTest.find(p).active, popup);
+    assert.equal((await find(page, popup + '/Box/Goals/Goal_0/Target/Text')).text, '1');
+    await page.waitForFunction(
+        (p) => window.qxTest.find(p).active, popup + '/Box/Layout/Btn_nextLevel');
+    await waitFrames(page, 40);  // the card pops in before the picture
+    await page.screenshot({path: path.join(shots, 'puzzle-clear-1080x1920.png')});
+    assert.ok((await find(page, 'Canvas/TouchGuard_2')).active, 'the board takes no more touches');
     assert.deepEqual(errors, []);
     await context.close();
 });

@@ -111,6 +111,13 @@
         args.push('--scene', scene && /^[A-Za-z0-9_]+$/.test(scene) ? scene : 'InitialScene');
         const level = params.get('level');
         if (level && /^-?[0-9]{1,9}$/.test(level)) args.push('--level', level);
+        // A stage level given whole (trying levels): its type, goal and map strings.
+        const type = params.get('level-type'), goal = params.get('level-goal'), map = params.get('level-map');
+        if (level && type && /^-?[0-9]{1,3}$/.test(type)) {
+            args.push('--level-type', type);
+            if (goal && /^[0-9,]{1,200}$/.test(goal)) args.push('--level-goal', goal);
+            if (map && /^[0-9:,]{1,1000}$/.test(map)) args.push('--level-map', map);
+        }
         return args;
     }
 

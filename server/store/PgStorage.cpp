@@ -61,7 +61,7 @@ bool PgStorage::CreateUser(const std::string& userId, const json& record,
 }
 
 bool PgStorage::UpdateUser(const std::string& userId, const json& members, int64_t now) {
-    return pool_.InTransaction([&](PgConnection& conn) {
+    const bool updated = pool_.InTransaction([&](PgConnection& conn) {
         auto q = conn.Run("SELECT record FROM users WHERE user_id = $1", {userId});
         if (q.Empty()) return false;
         json record = json::parse(q.Text(0, 0));
@@ -70,6 +70,8 @@ bool PgStorage::UpdateUser(const std::string& userId, const json& members, int64
                  {userId, record.dump(), now});
         return true;
     });
+    if (updated) AfterChangeOf(userId);
+    return updated;
 }
 
 void PgStorage::SetPushToken(const std::string& userId, const std::string& token) {

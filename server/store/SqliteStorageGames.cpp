@@ -79,7 +79,11 @@ EndGameResult SqliteStorage::EndGame(const std::string& userId, int64_t gameNo,
             best = UpsertScore(*conn, outcome.rankPeriod, userId, outcome.score, now);
     }
     tx.Commit();
-    if (best) board_->Offer(outcome.rankPeriod, userId, best->first, best->second);
+    if (best) {
+        board_->Offer(outcome.rankPeriod, userId, best->first, best->second);
+        // A score that enters the listed ranks makes the cached top list old.
+        AfterChangeOf(userId);
+    }
     return EndGameResult::Recorded;
 }
 

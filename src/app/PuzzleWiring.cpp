@@ -86,11 +86,8 @@ void WirePuzzleGame(GameServices& s, engine::GameObject& game) {
             UserInfoHandler::OnPuzzleClear(*puzzle, LocalTimeOf(start));
         SaveToServer();
     };
-    s.checkHighScore = [](int score) {
-        if (!UserInfoHandler::CheckHighScore(score)) return;
-        UserInfoHandler::SaveHighScore(score);
-        if (auto* sam = ServerAPIManager::sam) engine::StartRoutine(sam, sam->SaveHighScore(score));
-    };
+    // A new best is only marked while playing; the fail and pause popups send it.
+    s.checkHighScore = [](int score) { UserInfoHandler::CheckHighScore(score); };
     s.updatePuzzleModeTime = [](int typeNum, GameServices::TimePoint start) {
         UserInfoHandler::UpdatePuzzleModeTime(typeNum, LocalTimeOf(start));
     };
@@ -119,8 +116,6 @@ void WirePuzzleGame(GameServices& s, engine::GameObject& game) {
     };
     s.loadScene_puzzle_rank = &SceneHandler::LoadScene_puzzle_rank;
     s.setMultiTouchEnabled = &engine::Input::SetMultiTouchEnabled;
-    const int level = s.currPuzzleLevel;
-    s.playAgain = [level] { SceneHandler::LoadScene_puzzle(level); };
     s.leaveGame = &SceneHandler::LoadScene_backFromPuzzle;
     ReportEndsOf(game);
 }

@@ -12,6 +12,7 @@
 #include "main/showcase/ShowcaseScreen.h"
 #include "popup/PopupComponents.h"
 #include "puzzle/PuzzleComponents.h"
+#include "puzzle/screen/PuzzleScreenComponents.h"
 #include "sound/SoundComponents.h"
 #include "tutorial/TutorialComponents.h"
 #include "ui/EventSystem.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents() {
     RegisterAppComponents();
     RegisterAdComponents();
     RegisterPuzzleComponents();
+    RegisterPuzzleScreenComponents();
     RegisterMetaComponents();
     engine::ComponentRegistry::Register<JavascriptReceiver>("JavascriptReceiver");
     RegisterSoundComponents();

@@ -319,6 +319,9 @@ void GameScript::ResetToPlayContinue() {
     if (streams_) recorder_.RecordContinue(Frame());
     for (int slot = 0; slot < kSlotCount; ++slot) ClearSlot(slot);
     GetNewBlocks(1);
+    // The end check otherwise runs only after a drop: a new set that fits
+    // nowhere would leave the game waiting for a drop that cannot come.
+    CheckGameClear();
 }
 
 }  // namespace qx

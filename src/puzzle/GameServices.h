@@ -53,9 +53,7 @@ struct GameServices {
     std::function<void(int)> setTutorialPutBlock;
 
     std::function<void()> loadScene_puzzle_rank;
-    // After the end panel: the same level again, or back to where the game was
-    // started from (with the game's type number). Empty: the scene reloads / nothing.
-    std::function<void()> playAgain;
+    // Back to where the game was started from (with the game's type number).
     std::function<void(int typeNum)> leaveGame;
     std::function<void(bool)> setMultiTouchEnabled;
 

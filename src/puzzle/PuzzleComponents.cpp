@@ -7,7 +7,6 @@
 #include "puzzle/GameScript.h"
 #include "puzzle/MapBehavior.h"
 #include "puzzle/MapBlock.h"
-#include "puzzle/PuzzleHud.h"
 #include "puzzle/goals/GameUI_Goal.h"
 #include "puzzle/goals/GoalDisplays.h"
 #include "puzzle/PuzzleScale.h"
@@ -31,7 +30,6 @@ void RegisterPuzzleComponents() {
     ComponentRegistry::Register<BoardSkin>("BoardSkin");
     ComponentRegistry::Register<GameResources>("GameResources");
     ComponentRegistry::Register<PuzzleSession>("PuzzleSession");
-    ComponentRegistry::Register<PuzzleHud>("PuzzleHud");
     ComponentRegistry::Register<GameUI_Goal>("GameUI_Goal");
     ComponentRegistry::Register<Goal_0>("Goal_0");
     ComponentRegistry::Register<Goal_1>("Goal_1");

@@ -1,6 +1,7 @@
 // A stage puzzle from the content, started and cleared in the running client
 // against the real qx-server: the player's progress reaches the server (read
-// back with the server's admin command) and the game's log is accepted.
+// back with the server's admin command), the game's log is accepted, and the
+// clear popup's next button starts the place's next puzzle.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -35,6 +36,7 @@
 #include "input/Input.h"
 #include "render/null/NullRenderer.h"
 #include "ui/EventHandler.h"
+#include "ui/Selectable.h"
 
 // Last: the server helpers pull in system headers that define HZ as a macro.
 #include "ServerProcess.h"
@@ -144,6 +146,7 @@ TEST_F(StageClearTest, AClearedStagePuzzleAdvancesTheProgressOnTheServer) {
     }
     ASSERT_TRUE(cleared);
     EXPECT_EQ(qx::UserInfo::userInfo->placePuzzleLevel, 2);
+    const int firstPuzzle = game->currPuzzleInfo().puzzleNo;
 
     // The log is accepted (a refused one leaves no result) and the record uploaded.
     StepUntil([&] { return sam->verifiedGameResult.has_value(); }, "the game's verdict");
@@ -153,6 +156,20 @@ TEST_F(StageClearTest, AClearedStagePuzzleAdvancesTheProgressOnTheServer) {
         server.Admin({"show-user", userId}, &shown);
         return json::parse(shown, nullptr, false).value("qxPlacePuzzleLevel", 0) == 2;
     }, "the progress on the server");
+
+    // The clear popup's next button, once the advert between games is over,
+    // starts the place's second puzzle, dealt by the server again.
+    auto* next = engine::Runtime::Current().scene().Find(
+        "Canvas/Popup_puzzleClear/Box/Layout/Btn_nextLevel");
+    ASSERT_NE(next, nullptr);
+    auto* nextButton = next->GetComponent<engine::Button>();
+    StepUntil([&] { return next->activeInHierarchy() && nextButton->interactable; },
+              "the clear popup's next button");
+    nextButton->Press();
+    StepUntil([&] {
+        const qx::GameScript* now = qx::GameScript::gs;
+        return now && now->currPuzzleInfo().puzzleNo > 0 && now->currPuzzleInfo().puzzleNo != firstPuzzle;
+    }, "the next stage game");
 }
 
 }  // namespace

@@ -245,6 +245,28 @@ TEST_F(GameRulesTest, ContinueSavesThenReplacesTheSetAtDifficultyZero) {
     EXPECT_EQ(game->currScore(), 900);
 }
 
+// A continue whose new set fits nowhere ends the game at once: no drop can
+// come to run the end check.
+TEST_F(GameRulesTest, AContinueWhoseNewSetFitsNowhereEndsTheGame) {
+    std::string checkerboard;
+    for (int i = 0; i < 64; ++i)
+        if ((i / 8 + i % 8) % 2 == 0) checkerboard += std::to_string(i) + ":11,";
+    const PieceSet squares(3, PieceOrder{11, 1, std::nullopt, false});  // 2x2: no room
+    sets = {squares, squares};
+    Listen();
+    GameServices services;
+    services.rewardedAdReady = [] { return true; };
+    services.randomRange = [](int a, int) { return a; };
+    StartGame(LevelDef::FromStrings(12, 0, checkerboard, "100"), services);
+    ASSERT_TRUE(game->IsGameOver());
+    game->GameOver();
+    ASSERT_EQ(fails, std::vector<bool>{true});
+    EventHandler::Get().onClick_continueGameButton.Raise();
+    Settle();
+    EXPECT_EQ(source->difficulties.size(), 2u) << "the continue deals a new set";
+    EXPECT_EQ(fails, (std::vector<bool>{true, false})) << "the second loss offers no continue";
+}
+
 TEST_F(GameRulesTest, TargetLevelClearsOnlyAfterTheLastIconArrives) {
     Listen();
     std::vector<int> goalUps;

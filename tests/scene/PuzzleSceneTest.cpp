@@ -116,14 +116,13 @@ TEST_F(PuzzleSceneTest, DragIsIgnoredAfterTheLevelIsCleared) {
     Release();
     Steps(5);
     ASSERT_TRUE(game->fin);
-    // The end panel shows the result with the score on screen.
-    engine::GameObject* panel = runtime.scene().Find("Canvas/Panel_end");
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(panel->activeSelf());
-    const auto* result = panel->Find("Card/Text_result")->GetComponent<engine::Text>();
-    EXPECT_EQ(result->text(), "<b>클리어!</b>\n점수 " + std::to_string(game->currScore()));
-    // The panel is an interface element over the pieces: hide it to reach them.
-    panel->SetActive(false);
+    // The clear popup covers the board; hide it and its guard to reach the pieces.
+    Steps(60);
+    engine::GameObject* popup = runtime.scene().Find("Canvas/Popup_puzzleClear");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->activeSelf());
+    popup->SetActive(false);
+    runtime.scene().Find("Canvas/TouchGuard_2")->SetActive(false);
 
     BlockBehavior* next = Slot(1);
     ASSERT_NE(next, nullptr);
@@ -156,7 +155,7 @@ TEST_F(PuzzleSceneTest, AllButTheVerticalFiveFloatTwoHundredPixelsAboveTheFinger
 
 TEST_F(PuzzleSceneTest, PressOverAnInterfaceElementIsIgnored) {
     Load(1080, 1920, Ranking());
-    runtime.scene().Find("Canvas/Panel_end")->SetActive(true);
+    runtime.scene().Find("Canvas/TouchGuard_2")->SetActive(true);
     BlockBehavior* piece = Slot(0);
     ASSERT_NE(piece, nullptr);
     HoldOver(*piece, 0, 0);
@@ -172,7 +171,7 @@ TEST_F(PuzzleSceneTest, ReleaseOverAnInterfaceElementSendsThePieceBack) {
     ASSERT_NE(piece, nullptr);
     HoldAnchored(*piece, 2, 2);
     ASSERT_TRUE(board->CanPlaceBlockOnMap());
-    runtime.scene().Find("Canvas/Panel_end")->SetActive(true);
+    runtime.scene().Find("Canvas/TouchGuard_2")->SetActive(true);
     Release();
     Steps(2);
     EXPECT_FALSE(piece->gameObject().isDestroyPending());

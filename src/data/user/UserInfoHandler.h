@@ -60,6 +60,7 @@ class UserInfoHandler {
     static void OnCurrPlaceClear();  // saves
     static void UpdateCurrPlaceNum(int value);
     static void UpdateCurrPuzzleLevel(int value);
+    static void SetPlacePuzzleLevel(int value);  // saves (the developer panel)
     static void UpdatePuzzleModeTime(int typeNum, DateTime startTime);  // saves
     static void UpdatePuzzleModeClickButton(int typeNum);               // saves
     static void UpdateLastRank(int rank);                               // saves

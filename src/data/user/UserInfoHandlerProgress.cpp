@@ -144,6 +144,13 @@ void UserInfoHandler::UpdateCurrPuzzleLevel(int value) {
     if (UserInfo* user = CurrentUser()) user->currPuzzleLevel = value;
 }
 
+void UserInfoHandler::SetPlacePuzzleLevel(int value) {
+    UserInfo* user = CurrentUser();
+    if (!user) return;
+    user->placePuzzleLevel = value;
+    SaveUserInfo_inLocal();
+}
+
 void UserInfoHandler::UpdatePuzzleModeTime(int typeNum, DateTime startTime) {
     UserInfo* user = CurrentUser();
     if (!user) return;

@@ -49,7 +49,7 @@ class PuzzleSceneFixture {
         engine::Screen::SetSize(width, height);
         qx::PuzzleSession::launch = launch;
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("03_PuzzleScene"));
-        Steps(30);  // start, the first set and its pop-in
+        Steps(loadFrames);
         game = qx::GameScript::gs;
         ASSERT_NE(game, nullptr);
         board = game->mapScript.get();
@@ -124,6 +124,8 @@ class PuzzleSceneFixture {
         board->SetMapState(*Cell(row, col), 1);
     }
 
+    // Frames stepped by Load: the start, the first set and the start popup's two seconds.
+    int loadFrames = 150;
     engine::Runtime runtime;
     engine::NullRenderer null_;
     qx::GameScript* game = nullptr;

@@ -1,125 +1,103 @@
-"""The puzzle scene "03_PuzzleScene": the board, the score readout and the
-end panel, and the piece templates."""
+"""The puzzle scene "03_PuzzleScene": the board and the in-game screen
+around it (title, goal bar, buttons, touch guards, the game-over and continue
+animations, the popups), and the piece templates."""
 
 from qxlayout import theme
 from qxlayout.board import BOARD_Y, CAMERA_SIZE, SHAPES, board_cell, piece_template, sprite_renderer
 from qxlayout.core import comp, obj, rect
-from qxlayout.widgets import image, image_comp, text
+from qxlayout.hud import user_state_strip
+from qxlayout.popups import touch_guard
+from qxlayout.widgets import image, image_comp, input_field, text
 
-SMALL_BLINK = comp("Animator", states={
-    "Idle": [],
-    "Blink": {"steps": [{"animation": "scale", "to": 1.25, "duration": 0.08},
-                        {"animation": "scale", "to": 1, "duration": 0.12}], "then": "Idle"}},
-    entry="Idle", triggers={"SmallBlink": "Blink"})
+from screens import puzzle_popups
+from screens.puzzle_goals import goals_bar
+
+UI = "03_Puzzle/UI/"
 
 
-def goal_score():
-    """A score level: a bar towards the target; the target's number under the
-    third child, the score's under the fourth."""
-    return obj("Goal_0", rect("stretch"), [
-        comp("Goal_0"), comp("Slider", fillRect="Fill Area/Fill", interactable=False)], [
-        image("Background", rect("bottom", pivot=(0.5, 0), pos=(0, 30), size=(760, 44)), theme.PILL,
-              "#1B124080", sliced=True),
-        obj("Fill Area", rect("bottom", pivot=(0.5, 0), pos=(0, 36), size=(748, 32)), [], [
-            image("Fill", rect(anchorMin=[0, 0], anchorMax=[0, 1], offsets=[0, 0, 0, 0]), theme.PILL,
-                  sliced=True, gradient=("#FFE27A", "#FFB13D"))]),
-        obj("Target", rect("bottom-right", pivot=(1, 0), pos=(-40, 84), size=(300, 60)), [], [
-            text("Text", rect("stretch"), "0", 40, "#FFFFFFD0", align="middleRight")]),
-        obj("Current", rect("top", pivot=(0.5, 1), pos=(0, -16), size=(700, 100)), [], [
-            text("Text", rect("stretch"), "0", 88, theme.WHITE, gradient=("#FFFFFF", "#FFE08A"))]),
-        text("Label_target", rect("bottom-left", pivot=(0, 0), pos=(40, 84), size=(300, 60)),
-             "목표 점수", 40, "#FFFFFFD0", align="middleLeft"),
+def top_button(name, anchors, x, bars):
+    """A round glossy button with white bars drawn on it: two upright ones
+    (pause) or three flat ones (menu)."""
+    glyph = []
+    for i in range(bars):
+        offset = (i - (bars - 1) / 2) * (26 if bars == 2 else 20)
+        size = (16, 50) if bars == 2 else (54, 10)
+        pos = (offset, 0) if bars == 2 else (0, offset)
+        glyph.append(image("Bar_%d" % i, rect("center", pos=pos, size=size), theme.PILL, sliced=True))
+    return obj(name, rect(anchors, pivot=(0.5, 0.5), pos=(x, -80), size=(120, 120)),
+               [image_comp(theme.BUTTON, sliced=True, gradient=theme.BUTTON_COLOURS["purple"], raycast=True),
+                comp("Button", colorTint=False), comp("UIButton")], glyph)
+
+
+def title():
+    return text("Text_title", rect("top", pivot=(0.5, 0.5), pos=(0, -80), size=(640, 100)), "Level", 62,
+                theme.WHITE, gradient=("#FFFFFF", "#FFE08A"))
+
+
+def board_guard():
+    """Catches every touch on the board while something plays."""
+    return obj("TouchGuard_2", rect("stretch"), [image_comp(color="#00000000", raycast=True)], active=False)
+
+
+def game_over_effect():
+    """Pimmo, shocked, with a shock mark and an exclamation mark."""
+    return obj("Effect_gameOver", rect("center", pos=(0, 260), size=(420, 420)), [], [
+        image("Img_pimmoShock", rect("center", size=(360, 360)), UI + "PimmoShock", preserveAspect=True),
+        image("Img_shockEffect", rect("center", pos=(150, 170), size=(180, 180)), UI + "ShockEffect",
+              preserveAspect=True),
+        image("Img_!", rect("center", pos=(-170, 150), size=(80, 160)), UI + "Exclaim", preserveAspect=True),
     ], active=False)
 
 
-def goal_targets():
-    """A target level: an icon per target kind with the count still to clear."""
-    icons = []
-    for kind in range(1, 7):
-        icons.append(obj("Target_%d" % kind, rect("center", size=(120, 120)),
-                         [image_comp(preserveAspect=True), SMALL_BLINK], [
-                             text("Text_count", rect("bottom", pivot=(0.5, 1), pos=(0, 4), size=(160, 56)),
-                                  "0", 44, theme.WHITE)]))
-    # The shown icons (the kinds the level asks for) stand side by side in the middle.
-    return obj("Goal_1", rect("stretch", offsets=[30, 60, 30, 20]),
-               [comp("Goal_1"), comp("HorizontalLayoutGroup", spacing=70, childAlignment="middleCenter",
-                                     childControlWidth=False, childControlHeight=False,
-                                     childForceExpandWidth=False, childForceExpandHeight=False)],
-               icons, active=False)
+def game_over_notice():
+    return obj("GameOverNotice", rect("center", pos=(0, -60), size=(880, 150)),
+               [image_comp(theme.PILL, color="#1B1240", sliced=True)], [
+                   text("Text", rect("stretch", offsets=[30, 0, 30, 0]), "더 이상 놓을 곳이 없어요!", 56,
+                        theme.WHITE, gradient=("#FFFFFF", "#FFE08A"))], active=False)
 
 
-def goal_ranking():
-    return obj("Goal_99", rect("stretch"), [comp("Goal_99")], [
-        text("Text_currScore", rect("top", pivot=(0.5, 1), pos=(0, -10), size=(800, 130)), "0", 110,
-             theme.WHITE, gradient=("#FFFFFF", "#FFE08A")),
-        text("Text_highScore", rect("bottom", pivot=(0.5, 0), pos=(0, 24), size=(800, 56)),
-             "최고 점수 0", 40, "#FFFFFFC0"),
+def continue_banner():
+    return obj("Effect_playContinue", rect("center", pos=(0, 120), size=(0, 260), anchorMin=[0, 0.5],
+                                             anchorMax=[1, 0.5]), [], [
+        image("Background", rect("stretch"), theme.PILL, sliced=True),
+        text("Text_playContinue", rect("center", size=(900, 200)), "이어서 시작!", 110, theme.INK,
+             gradient=("#7257E0", "#4A3B8F"), wrap=False),
     ], active=False)
 
 
-def goal_extra():
-    lines = []
-    for i, line in enumerate(["n점 달성하기 ", "5콤보 n번 달성하기 ", "한번에 4줄 n번 부수기 ",
-                              "블럭을 n번 전부 없애기 ", "n번 동안 살아남기 "]):
-        lines.append(text("Text_%d" % i, rect("top-stretch", pivot=(0.5, 1), pos=(0, -16 - 40 * i),
-                                                size=(-80, 40)), line, 34, theme.WHITE))
-    return obj("Goal_2", rect("stretch"), [comp("Goal_2")], lines, active=False)
+def level_change():
+    """The developer panel of test builds."""
+    return obj("LevelChange", rect("bottom-right", pivot=(1, 0), pos=(-20, 30), size=(520, 90)),
+               [comp("LevelChange")], [
+                   text("Text_level", rect("left", pivot=(0, 0.5), size=(260, 90)), "", 34, "#FFFFFFB0",
+                        align="middleLeft"),
+                   input_field("Input_level", rect("right", pivot=(1, 0.5), size=(240, 80)), "레벨",
+                               content_type="integerNumber", limit=4),
+               ])
 
 
-def goals_bar():
-    """The level's goals at the top of the play screen."""
-    return obj("Goals", rect("top", pivot=(0.5, 1), pos=(0, -40), size=(960, 230)),
-               [image_comp(theme.PANEL, sliced=True, gradient=("#FFFFFF26", "#FFFFFF10")),
-                comp("GameUI_Goal")],
-               [goal_score(), goal_targets(), goal_ranking(), goal_extra()])
-
-
-def button_node(name, y, label, top, bottom):
-    return {
-        "name": name,
-        "rect": {"anchors": "bottom", "pivot": [0.5, 0], "pos": [0, y], "size": [520, 130]},
-        "components": [
-            {"type": "Image", "sprite": "engine/UISprite", "imageType": "sliced",
-             "color": "#FFFFFF", "gradientTop": top, "gradientBottom": bottom},
-            {"type": "Button"},
-        ],
-        "children": [
-            text("Text", {"anchors": "stretch"}, "<b>%s</b>" % label, 60, "#FFFFFF"),
-        ],
-    }
-
-
-def hud():
-    return {
-        "name": "Canvas",
-        "components": [{"type": "Canvas", "sortingOrder": 10}, {"type": "PuzzleHud"}],
-        "children": [
-            goals_bar(),
-            text("Text_combo", {"anchors": "top", "pivot": [0.5, 1], "pos": [0, -280], "size": [800, 80]},
-                 "", 56, "#FFE08A"),
-            {
-                "name": "Panel_end",
-                "rect": {"anchors": "stretch"},
-                "components": [{"type": "Image", "color": "#120A30C0"}],
-                "children": [
-                    {
-                        "name": "Card",
-                        "rect": {"anchors": "center", "size": [820, 720]},
-                        "components": [{"type": "Image", "sprite": "engine/UISprite", "imageType": "sliced",
-                                        "color": "#FFFFFF", "gradientTop": "#FFFFFF",
-                                        "gradientBottom": "#E6E0FF"}],
-                        "children": [
-                            text("Text_result", {"anchors": "top", "pivot": [0.5, 1], "pos": [0, -70],
-                                                 "size": [760, 300]},
-                                 "", 80, "#3B2E9E", lineSpacing=1.2),
-                            button_node("Btn_retry", 160, "다시 하기", "#FFB347", "#FF7A3D"),
-                            button_node("Btn_back", 20, "나가기", "#9A8CFF", "#6C5CE0"),
-                        ],
-                    },
-                ],
-            },
-        ],
-    }
+def screen():
+    """The in-game screen: its children, back to front."""
+    return obj("Canvas", None, [comp("Canvas", sortingOrder=10), comp("GameUI")], [
+        board_guard(),
+        title(),
+        top_button("Btn_back", "top-left", 100, 2),
+        top_button("Btn_setting", "top-right", -100, 3),
+        goals_bar(),
+        user_state_strip(rect("bottom-left", pivot=(0, 0), pos=(50, 40), size=(380, 100))),
+        level_change(),
+        game_over_effect(),
+        game_over_notice(),
+        continue_banner(),
+        puzzle_popups.start_popup(),
+        puzzle_popups.clear_popup(),
+        puzzle_popups.continue_popup(),
+        puzzle_popups.fail_popup(),
+        touch_guard("TouchGuard_1"),
+        puzzle_popups.interruption_popup(),
+        puzzle_popups.ticket_lack_popup(),
+        puzzle_popups.ad_popup(),
+    ])
 
 
 def scene():
@@ -138,7 +116,7 @@ def scene():
                      "components": [{"type": "Image", "raycastTarget": False}]},
                 ],
             },
-            hud(),
+            screen(),
             {"name": "MapSquare", "transform": {"position": [0, BOARD_Y, 0]},
              "components": [sprite_renderer(0), {"type": "BoardSkin"}]},
             {"name": "Map", "transform": {"position": [0, BOARD_Y, 0]},
