@@ -126,10 +126,16 @@ class HomeStageTest : public ::testing::Test {
     }
     void WaitScene(const std::string& name) {
         StepUntil([&] { return engine::SceneManager::activeSceneName() == name; }, name);
+        ASSERT_FALSE(HasFatalFailure());
     }
     // A finger on a shown object: press at its centre, release a frame later.
+    // Waits until the object is shown and, when it is a button, takes presses.
     void Tap(const std::string& path) {
-        StepUntil([&] { return engine::InputScript::ScreenPointOf(path).has_value(); }, path);
+        StepUntil([&] {
+            engine::GameObject* o = engine::InputScript::FindShown(path);
+            auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
+            return o && (!button || button->IsInteractable());
+        }, path);
         const engine::Vec2 at = *engine::InputScript::ScreenPointOf(path);
         auto& input = engine::Input::Get();
         input.QueuePointer(engine::Input::PointerAction::Down, 0, at);
@@ -256,9 +262,11 @@ TEST_F(HomeStageTest, APuzzleStartedFromTheBoardColoursItsBlockAndTheLastFinishe
     ClearTheGame(true);
     if (HasFatalFailure()) return;
     ASSERT_EQ(qx::UserInfo::userInfo->placePuzzleLevel, 2);
-    Tap("Btn_back");
+    Tap("Popup_puzzleClear/Box/Layout/Btn_goHome");  // the clear popup's "홈으로"
     WaitScene("HomeScene");
+    ASSERT_FALSE(HasFatalFailure());
     runtime.StepFrames(90);
+    ASSERT_NE(Board(), nullptr);
     ASSERT_NE(Board()->picture.Find(1), nullptr);
     EXPECT_EQ(CellImage(1)->color, Board()->picture.Find(1)->colour);  // in its own colour
     EXPECT_EQ(CellImage(2)->color, (engine::Color{1, 1, 1, 1}));
@@ -283,7 +291,7 @@ TEST_F(HomeStageTest, APuzzleStartedFromTheBoardColoursItsBlockAndTheLastFinishe
     ClearTheGame(false);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(qx::UserState::IsPuzzleAllClear());
-    Tap("Btn_back");
+    Tap("Popup_puzzleClear/Box/Layout/Btn_goHome");  // the clear popup's "홈으로"
     WaitScene("HomeScene");
     StepUntil([&] { return PopupOpen("Popup_qxClear"); }, "the place clear");
     EXPECT_FALSE(qx::UserState::IsPuzzleAllClear_now);
