@@ -510,3 +510,34 @@ test('first load on a phone link: bytes before the first frame, first and repeat
     assert.ok(warm.total < REPEAT_VISIT_BUDGET, `${warm.total} bytes on a repeat visit`);
     await context.close();
 });
+
+test('the home: entered from the lobby, its start button begins the place\'s next puzzle', async () => {
+    const context = await browser.newContext({...PHONES.fhd, locale: 'ko-KR'});
+    const {page, errors} = await openGame(context);
+    const sceneIs = (name) => page.waitForFunction((n) => window.qxTest.state().scene === n, name,
+                                                   {timeout: 60000});
+    const shown = (p) => page.waitForFunction((q) => window.qxTest.find(q)?.active, p, {timeout: 60000});
+    const tap = async (p) => {
+        await shown(p);
+        const o = await find(page, p);
+        await page.mouse.click(o.center.x, o.center.y);
+    };
+    await sceneIs('03_PuzzleScene');  // a new player's tutorial game first
+    await waitAllSaved(page);
+    await page.reload();
+    await waitRunning(page);
+    await sceneIs('01_LobbyScene');
+    await waitFrames(page, 10);
+    await tap('Canvas/Lobby_QX/Btn_normalMode');
+    await sceneIs('HomeScene');
+    await shown('Canvas/HomeUI_QX/Pallette/Viewport/Picture/NextBlockIndicator');
+    await waitFrames(page, 30);
+    assert.equal((await find(page, 'Canvas/HomeUI_QX/Board/Title/Text_level')).text, 'Level 1');
+    await page.screenshot({path: path.join(shots, 'home-1080x1920.png')});
+    await tap('Canvas/HomeUI_QX/Btn_gameStart');
+    await sceneIs('03_PuzzleScene');
+    const s = await state(page);
+    assert.equal(s.state.user.currPuzzleLevel, 101, 'the first puzzle of the first place');
+    assert.deepEqual(errors, []);
+    await context.close();
+});

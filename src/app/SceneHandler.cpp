@@ -129,8 +129,14 @@ void SceneHandler::LoadScene_place(int placeNum) {
     LogAnalyticsEvent("screen_view", "detail_num", position);
 }
 
+// `currPlaceNum` is a position in the schedule's list, not a place number:
+// the place at that position is entered again (the first when it has none).
 void SceneHandler::LoadScene_currPlace() {
-    LoadScene_place(UserInfo::userInfo ? UserInfo::userInfo->currPlaceNum : 0);
+    const int position = UserInfo::userInfo ? UserInfo::userInfo->currPlaceNum - 1 : -1;
+    int placeNum = 0;
+    if (ScheduleInfo::si && position >= 0 && position < static_cast<int>(ScheduleInfo::si->placeList.size()))
+        placeNum = ScheduleInfo::si->placeList[static_cast<size_t>(position)];
+    LoadScene_place(placeNum);
 }
 
 void SceneHandler::LoadScene_puzzle(int puzzleLevel) {

@@ -49,8 +49,8 @@ const char* ClientOptions::Usage() {
            "  --server URL      the game server's base address\n"
            "  --data DIR        the persistent data folder (a second folder is a\n"
            "                    second device)\n"
-           "  --state-out FILE  JSON Lines: scene loads, dialogs, saves and a last\n"
-           "                    line with the state\n"
+           "  --state-out FILE  JSON Lines: scene loads, dialogs, saves, short\n"
+           "                    messages and a last line with the state\n"
            "  --help            this text\n";
 }
 

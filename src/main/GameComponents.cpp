@@ -7,6 +7,9 @@
 #include "meta/lobby/LobbyComponents.h"
 #include "main/showcase/ShowcaseComponents.h"
 #include "meta/MetaComponents.h"
+#include "meta/home/HomeComponents.h"
+#include "meta/places/PlacesComponents.h"
+#include "meta/settings/SettingsComponents.h"
 #include "main/showcase/ShowcaseScreen.h"
 #include "popup/PopupComponents.h"
 #include "puzzle/PuzzleComponents.h"
@@ -32,6 +35,9 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Register<JavascriptReceiver>("JavascriptReceiver");
     RegisterSoundComponents();
     RegisterTutorialComponents();
+    RegisterSettingsComponents();
+    RegisterHomeComponents();
+    RegisterPlacesComponents();
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(
         [] { return engine::EventSystem::IsPointerOverGameObject(); });

@@ -51,6 +51,9 @@ void StateOut::Watch() {
         [this] { Write({{"frame", Frame()}, {"event", "save"}, {"where", "local"}}); });
     EventHandler::Get().onSuccess_saveUserData.Subscribe(
         [this] { Write({{"frame", Frame()}, {"event", "save"}, {"where", "server"}}); });
+    EventHandler::Get().onSet_simpleTextPop.Subscribe([this](engine::GameObject*, const std::string& text) {
+        Write({{"frame", Frame()}, {"event", "toast"}, {"text", text}});
+    });
 }
 
 nlohmann::json StateOut::Summary() {

@@ -54,6 +54,19 @@ engine::Routine ServerAPIManager::UpdateCloudInfo_pw(std::string pw) {
                           nullptr, nullptr);
 }
 
+engine::Routine ServerAPIManager::SaveCloudInfo(std::string id, std::string pw,
+                                                std::shared_ptr<PlainReply> reply) {
+    co_await SendPlain(PostRequest(api::kSaveCloudAccess, CloudBody(id, pw, RecordUserId())), reply);
+    if (reply->ok) UserInfoHandler::SaveCloudInfo(id, "");
+}
+
+engine::Routine ServerAPIManager::UpdateCloudInfo_pw(std::string pw,
+                                                     std::shared_ptr<PlainReply> reply) {
+    const std::string cloudId = UserInfo::userInfo ? UserInfo::userInfo->cloud_id : "";
+    co_await SendPlain(PostRequest(api::kUpdateCloudAccessPw, CloudBody(cloudId, pw, RecordUserId())),
+                       reply);
+}
+
 engine::Routine ServerAPIManager::FindCloudLoginId(std::string id,
                                                    std::shared_ptr<PlainReply> reply) {
     platform::HttpRequest request;

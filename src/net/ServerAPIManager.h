@@ -149,6 +149,10 @@ class ServerAPIManager : public engine::Component {
     // The password travels only in the request body.
     engine::Routine SaveCloudInfo(std::string id, std::string pw);
     engine::Routine UpdateCloudInfo_pw(std::string pw);
+    // The same, handing the outcome back instead of raising the error popup,
+    // for screens that confirm only what the server accepted.
+    engine::Routine SaveCloudInfo(std::string id, std::string pw, std::shared_ptr<PlainReply> reply);
+    engine::Routine UpdateCloudInfo_pw(std::string pw, std::shared_ptr<PlainReply> reply);
     engine::Routine FindCloudLoginId(std::string id, std::shared_ptr<PlainReply> reply);
     static engine::Routine LoginCloudAccess(std::string id, std::string pw,
                                             std::shared_ptr<PlainReply> reply);

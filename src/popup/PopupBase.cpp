@@ -60,6 +60,10 @@ void PopupBase::Show(bool shown) {
     PopupWatch::Report(gameObject().name(), shown);
 }
 
+void PopupBase::OnDestroy() {
+    if (gameObject().activeSelf()) PopupWatch::Report(gameObject().name(), false);
+}
+
 void PopupBase::OpenPopup() {
     PopupHost* h = host();
     if (!h) {

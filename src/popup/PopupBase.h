@@ -30,6 +30,8 @@ class PopupBase : public engine::Component {
     bool isShown() const;
 
   protected:
+    // A dialog removed while shown (its scene unloaded) is no longer open.
+    void OnDestroy() override;
     virtual void InitPopup_custom() {}
     virtual void OnOpenPopup_custom() {}
     virtual void OnClosePopup_custom() {}

@@ -94,6 +94,27 @@ TEST_F(SceneHandlerTest, EnteringAPlaceRecordsItsPositionInTheSchedule) {
     }
 }
 
+TEST_F(SceneHandlerTest, EnteringTheCurrentPlaceAgainKeepsIt) {
+    struct Case {
+        int currPlaceNum;  // before: a position, 1-based
+        int after;
+        const char* detail;
+    } cases[] = {
+        {2, 2, "detail_num=1"},
+        {1, 1, "detail_num=0"},
+        {0, 1, "detail_num=0"},  // no such position: the first place
+        {9, 1, "detail_num=0"},
+    };
+    for (const Case& c : cases) {
+        fakes.analytics->events.clear();
+        user().currPlaceNum = c.currPlaceNum;
+        SceneHandler::LoadScene_currPlace();
+        EXPECT_EQ(user().currPlaceNum, c.after) << c.currPlaceNum;
+        EXPECT_EQ(ScreenViews(), (std::vector<std::string>{"screen_name=HomeScene", c.detail}))
+            << c.currPlaceNum;
+    }
+}
+
 TEST_F(SceneHandlerTest, ThePlacePuzzleStartsOnlyWhenThePlaceHasIt) {
     user().placePuzzleLevel = 3;  // past the place's two puzzles
     SceneHandler::LoadScene_puzzle_place();

@@ -16,9 +16,10 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from qxlayout.core import write_all  # noqa: E402
-from screens import ads, app, effects, guide, lobby, missions, overlays, puzzle, showcase, sound, tutorial  # noqa: E402
+from screens import ads, app, effects, guide, home, lobby, missions, overlays, places, puzzle, settings, showcase, sound, tutorial  # noqa: E402
 
-SCREENS = (overlays, missions, guide, app, showcase, puzzle, ads, sound, tutorial, effects, lobby)
+SCREENS = (overlays, missions, guide, app, showcase, puzzle, ads, sound, tutorial, effects, lobby,
+           settings, home, places)
 
 
 def all_layouts():
