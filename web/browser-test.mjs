@@ -8,7 +8,8 @@
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {spawn, execFileSync} from 'node:child_process';
-import {mkdtempSync, mkdirSync, readFileSync, rmSync} from 'node:fs';
+import {cpSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import http from 'node:http';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {chromium} from 'playwright-core';
@@ -29,9 +30,9 @@ const PHONES = {
 
 let server, serverUrl, browser, workDir;
 
-function startServer() {
-    workDir = mkdtempSync(path.join(tmpdir(), 'qx-web-test-'));
-    const args = ['--port', '0', '--db', path.join(workDir, 'qx.db'), '--content', content, '--static', site];
+function startServer(pack = content, folder = null) {
+    if (!folder) folder = workDir = mkdtempSync(path.join(tmpdir(), 'qx-web-test-'));
+    const args = ['--port', '0', '--db', path.join(folder, 'qx.db'), '--content', pack, '--static', site];
     const child = spawn(serverProgram, args, {stdio: ['ignore', 'pipe', 'inherit']});
     return new Promise((resolve, reject) => {
         let out = '';
@@ -72,7 +73,7 @@ async function openGame(context, query = '') {
 async function waitRunning(page) {
     await page.waitForFunction(() => {
         if (window.qxLoadError) throw new Error(window.qxLoadError);
-        const s = window.qxTest.state();
+        const s = window.qxTest && window.qxTest.state();  // a frame may still be blank
         return s && s.frame > 3;
     }, null, {timeout: 60000});
 }
@@ -540,4 +541,108 @@ test('the home: entered from the lobby, its start button begins the place\'s nex
     assert.equal(s.state.user.currPuzzleLevel, 101, 'the first puzzle of the first place');
     assert.deepEqual(errors, []);
     await context.close();
+});
+
+// The partner shop's page embeds the game (web/host-example.html, served on a
+// port of its own: its own origin). A share started in the game reaches the
+// page; the page's "200" pays once; the same page under another name (another
+// origin) and a message with too few fields change nothing.
+test('the shop page bridge: requests reach the page, a success pays once, strangers are ignored', async () => {
+    const hostPage = readFileSync(path.join(root, 'web/host-example.html'));
+    const host = http.createServer((req, res) => {
+        res.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
+        res.end(hostPage);
+    });
+    await new Promise((resolve) => host.listen(0, '127.0.0.1', resolve));
+    const shop = `http://127.0.0.1:${host.address().port}`;
+    const stranger = `http://localhost:${host.address().port}`;
+    // A game server whose content names that page as the partner shop.
+    const folder = mkdtempSync(path.join(tmpdir(), 'qx-web-bridge-'));
+    const pack = path.join(folder, 'content');
+    cpSync(content, pack, {recursive: true});
+    const info = JSON.parse(readFileSync(path.join(pack, 'pack.json'), 'utf8'));
+    info.gameInfo.gameSiteAddr = shop + '/';
+    writeFileSync(path.join(pack, 'pack.json'), JSON.stringify(info));
+    const game = await startServer(pack, folder);
+    try {
+        const context = await browser.newContext({viewport: {width: 820, height: 700}, locale: 'ko-KR'});
+        const embed = async (origin) => {
+            const page = await context.newPage();
+            const errors = [];
+            page.on('pageerror', (e) => errors.push(String(e)));
+            await page.goto(`${origin}/host-example.html?game=${encodeURIComponent(game.url)}`);
+            const frame = await (await page.waitForSelector('#game')).contentFrame();
+            await waitRunning(frame);
+            return {page, frame, errors};
+        };
+        const sceneIs = (frame, name) => frame.waitForFunction(
+            (n) => window.qxTest.state().scene === n, name, {timeout: 60000});
+        const tap = async (frame, objectPath) => {
+            const o = await frame.waitForFunction((p) => {
+                const f = window.qxTest.find(p);
+                return f && f.active && f.center ? f : null;
+            }, objectPath, {timeout: 30000}).then((h) => h.jsonValue());
+            const canvas = await frame.evaluate(() => {
+                const r = document.getElementById('canvas').getBoundingClientRect();
+                return {x: r.left, y: r.top};
+            });
+            await frame.locator('#canvas').click({position: {x: o.center.x - canvas.x, y: o.center.y - canvas.y}});
+        };
+        const popupOpen = (frame, name) => frame.waitForFunction(
+            (n) => window.qxTest.state().state.popups.includes(n), name, {timeout: 30000});
+
+        // A new player: the tutorial game first; back in the lobby after a reload.
+        const {page, frame: first, errors} = await embed(shop);
+        await sceneIs(first, '03_PuzzleScene');
+        await waitAllSaved(first);
+        await page.reload();
+        const frame = await (await page.waitForSelector('#game')).contentFrame();
+        await waitRunning(frame);
+        await sceneIs(frame, '01_LobbyScene');
+
+        await tap(frame, 'Canvas/Lobby_QX/BtnLayout/Btn_mission');
+        await popupOpen(frame, 'Popup_mission_store');
+        await tap(frame, 'SuperCanvas/Popup_mission_store/Box/Missions/Viewport/Content/MissionContent/Btn_mission');
+        await page.waitForFunction(() => window.hostRequests.length === 1);
+        assert.equal(await page.evaluate(() => window.hostRequests[0].qxCall), 'kakaoTalkShare');
+
+        const coins = async (f) => (await state(f)).state.user.coins;
+        const before = await coins(frame);
+        const success = 'kakaoTalkShare,공유 완료,친구에게 공유했어요!,200';
+        await page.evaluate((m) => window.hostAnswer('OnReceive_missionResult', m), success);
+        await popupOpen(frame, 'Popup_missionComplete');
+        await frame.waitForFunction((c) => window.qxTest.state().state.user.coins > c, before);
+        const paid = await coins(frame);
+        await tap(frame, 'SuperCanvas/Popup_missionComplete/Background/Btn_ok');
+
+        // The same success again pays nothing; a short message does nothing at all.
+        await page.evaluate((m) => window.hostAnswer('OnReceive_missionResult', m), success);
+        await popupOpen(frame, 'Popup_missionFail');
+        await page.evaluate(() => window.hostAnswer('OnReceive_missionResult', 'kakaoTalkShare,200'));
+        await waitFrames(frame, 30);
+        assert.equal(await coins(frame), paid);
+
+        // The same game embedded by a page of another origin (whose storage the
+        // browser may keep apart: a new player there): its "200" is not heard.
+        const other = await embed(stranger);
+        await other.frame.waitForFunction(() => ['01_LobbyScene', '03_PuzzleScene'].includes(
+            window.qxTest.state().scene), null, {timeout: 60000});
+        await waitFrames(other.frame, 30);
+        const theirs = await state(other.frame);
+        await other.page.evaluate((m) => window.hostAnswer('OnReceive_missionResult', m),
+                                  'purchaseMission,구매 완료,고마워요!,200');
+        await waitFrames(other.frame, 60);
+        const after = await state(other.frame);
+        assert.deepEqual(after.state.popups, theirs.state.popups);
+        assert.equal(after.state.user.coins, theirs.state.user.coins);
+
+        await page.screenshot({path: path.join(shots, 'bridge-host-page.png')});
+        assert.deepEqual(errors, []);
+        assert.deepEqual(other.errors, []);
+        await context.close();
+    } finally {
+        game.child.kill('SIGTERM');
+        host.close();
+        rmSync(folder, {recursive: true, force: true});
+    }
 });

@@ -10,6 +10,7 @@
 #include "popup/PopupWatch.h"
 #include "popup/SuperCanvas.h"
 #include "popup/mission/Popup_MissionFail.h"
+#include "popup/mission/Popup_Mission_Store.h"
 #include "popup/mission/Popup_Share.h"
 #include "layout/ComponentRegistry.h"
 #include "layout/SceneLoader.h"
@@ -92,6 +93,15 @@ TEST_F(MissionsTest, APageResultPaysOnceAndRefusalsOrShortMessagesPayNothing) {
     StartUp();
     auto& page = platform::Services::hostPage();
     qx::EventHandler::Get().showMission.Raise(0);
+    StepUntil([&] { return Open("Popup_mission_store"); }, "the list");
+    // One row per mission of the server's list, each with its own button.
+    const auto& rows = SuperCanvas::superCanvas->popup_mission_store->rows();
+    ASSERT_TRUE(qx::MissionInfoManager::mm);
+    EXPECT_EQ(rows.size(), qx::MissionInfoManager::mm->missions.size());
+    const qx::MissionData& first = qx::MissionInfoManager::mm->missions.begin()->second;
+    const std::string row = "Popup_mission_store/Box/Missions/Viewport/Content/MissionContent/";
+    EXPECT_EQ(Text((row + "Text_title").c_str()), first.title);
+    EXPECT_EQ(Text((row + "Reward/Text_itemNum").c_str()), "x" + std::to_string(first.rewardCount));
     Outcome({"Popup_mission_store"});
     const int coins = user().coinNum;
 

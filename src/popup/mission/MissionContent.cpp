@@ -21,7 +21,7 @@ void MissionContent::Find() {
     if (found_) return;
     found_ = true;
     engine::GameObject& self = gameObject();
-    item_ = self.FindComponent<engine::Image>("Image_item");
+    item_ = self.FindComponent<engine::Image>("Reward/Image_item");
     button_ = self.FindComponent<engine::Button>("Btn_mission");
     shadow_ = self.Find("Shadow");
     if (button_) button_->onClick.Subscribe(*this, [this] { OnClick_btn_mission(); });
@@ -35,7 +35,7 @@ void MissionContent::InitMissionContent(const MissionData& mission) {
     mission_ = mission;
     engine::GameObject& self = gameObject();
     SetItemImage();
-    SetText(self, "Text_itemNum", "x" + std::to_string(mission.rewardCount));
+    SetText(self, "Reward/Text_itemNum", "x" + std::to_string(mission.rewardCount));
     SetText(self, "Text_title", mission.title);
     SetText(self, "Text_explanation", mission.explanation);
     SetText(self, "Btn_mission/Text", mission.text_btn);

@@ -17,14 +17,14 @@ namespace qx {
 
 void Popup_Mission_Store::InitPopup() {
     engine::GameObject& self = gameObject();
-    title_ = self.FindComponent<engine::Text>("Top/Text_title");
-    gradation_ = self.Find("Gradation_top");
-    content_ = self.Find("Missions/Viewport/Content");
+    title_ = self.FindComponent<engine::Text>("Box/Top/Text_title");
+    gradation_ = self.Find("Box/Gradation_top");
+    content_ = self.Find("Box/Missions/Viewport/Content");
     if (wired_) return;
     wired_ = true;
     OnClick(self, "TouchGuard", *this, [this] { ClosePopup(); });
-    OnClick(self, "Btn_exit", *this, [this] { ClosePopup(); });
-    if (auto* scroll = self.FindComponent<engine::ScrollRect>("Missions"))
+    OnClick(self, "Box/Btn_exit", *this, [this] { ClosePopup(); });
+    if (auto* scroll = self.FindComponent<engine::ScrollRect>("Box/Missions"))
         scroll->onValueChanged.Subscribe(*this, [this](engine::Vec2 p) { OnTouchContents(p.y); });
     EventHandler::Get().showMission.Subscribe(*this, [this](int mode) { ShowMission(mode); });
 }

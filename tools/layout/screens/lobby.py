@@ -5,10 +5,10 @@ reward, mail box, received items, notice, account login), with the templates
 those popups build their rows and pages from."""
 
 from qxlayout import hud, theme
-from qxlayout.core import comp, obj, rect, scene
+from qxlayout.core import comp, instance, obj, rect, scene
 from qxlayout.popups import popup_frame, touch_guard
 from qxlayout.widgets import button, image, image_comp, panel, text
-from screens import app
+from screens import app, settings
 
 LOBBY = "01_Lobby/"
 BACKGROUND = LOBBY + "Background"
@@ -291,6 +291,7 @@ def qx_lobby():
         button_row(),
         obj("Help", rect("stretch"), [image_comp(color=theme.DIM, raycast=True)], [help_tip()], active=False),
         touch_guard("TouchGuard_1"),
+        instance(settings.SETTING, name="Popup_setting"),
         daily_reward_popup(),
         mail_popup(),
         notice_popup(),
