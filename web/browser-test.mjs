@@ -74,7 +74,7 @@ async function waitRunning(page) {
     await page.waitForFunction(() => {
         if (window.qxLoadError) throw new Error(window.qxLoadError);
         const s = window.qxTest && window.qxTest.state();  // a frame may still be blank
-        return s && s.frame > 3;
+        return s && s.frame > 3 && s.scene !== '';  // a scene named by the address waits for its assets
     }, null, {timeout: 60000});
 }
 

@@ -124,7 +124,9 @@
     // After the first frame: the rest of the assets and the other faces. Text
     // drawn meanwhile in a face still on its way uses the browser's fallback.
     async function loadBackground() {
-        const more = download(site.files['assets-more.pack']).then(unpack);
+        // The marker tells the game that every asset is here (WebResources).
+        const more = download(site.files['assets-more.pack']).then(unpack)
+            .then(() => FS.writeFile('/assets/.all-arrived', ''));
         const faces = site.fonts.filter((f) => !f.first).map((f) => loadFace(f));
         await Promise.all([more].concat(faces));
         window.qxBackgroundLoaded = true;

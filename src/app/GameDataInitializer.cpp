@@ -86,6 +86,10 @@ engine::Routine GameDataInitializer::WaitInitializaion() {
     auto skinsHere = [] { return SkinDownloadsUnderWay() == 0; };
     co_await engine::WaitUntil(skinsHere);
     downloadingSkins_ = false;
+    // A web page brings most pictures after its first frame; the screens after
+    // this one show them.
+    auto assetsHere = [] { return platform::Services::resources().AllArrived(); };
+    co_await engine::WaitUntil(assetsHere);
     EventHandler::Get().onFinished_initDataChain.Raise();
 }
 

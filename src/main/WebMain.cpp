@@ -50,6 +50,10 @@ struct WebClient {
     engine::Runtime runtime;
     engine::CanvasRenderer renderer;
     double lastMs = 0;
+    // A scene other than the first one, opened straight from the address (trying
+    // a level or a screen): it waits for the assets the page brings after the
+    // first frame.
+    std::string waitingScene;
 };
 
 WebClient* client = nullptr;
@@ -60,7 +64,17 @@ void KeepScreenSize() {
         engine::Screen::SetSize(w, h);
 }
 
+bool OpenScene(const std::string& name);
+
 void Frame() {
+    if (!client->waitingScene.empty() && platform::Services::resources().AllArrived()) {
+        const std::string scene = std::move(client->waitingScene);
+        client->waitingScene.clear();
+        if (!OpenScene(scene)) {
+            emscripten_cancel_main_loop();
+            return;
+        }
+    }
     const double now = emscripten_get_now();
     const double dt = std::clamp((now - client->lastMs) / 1000.0, 0.0, kMaxFrameSeconds);
     client->lastMs = now;
@@ -93,6 +107,20 @@ void KeepShowcaseCount() {
             counter->KeepIn(platform::Services::dataFolder() + "/ShowcaseTaps.txt");
 }
 
+// Loads a scene named by the address; false (and the page tells the player)
+// when there is no such scene.
+bool OpenScene(const std::string& name) {
+    if (!engine::SceneManager::LoadSceneNow(name)) {
+        engine::Log::Error("Cannot load the scene " + name);
+        const std::string message =
+            "화면을 열 수 없습니다: " + name + "\n주소를 확인한 후 새로 고쳐 주세요.";
+        EM_ASM({ if (window.qxShowError) window.qxShowError(UTF8ToString($0)); }, message.c_str());
+        return false;
+    }
+    KeepShowcaseCount();
+    return true;
+}
+
 }  // namespace
 }  // namespace qx
 
@@ -117,14 +145,12 @@ int main(int argc, char** argv) {
 #endif
     qx::KeepScreenSize();
     engine::Engine::Ensure().SetBackend(&qx::client->renderer);
-    if (!engine::SceneManager::LoadSceneNow(options->scene)) {
-        engine::Log::Error("Cannot load the scene " + options->scene);
-        const std::string message = "화면을 열 수 없습니다: " + options->scene +
-                                    "\n주소를 확인한 후 새로 고쳐 주세요.";
-        EM_ASM({ if (window.qxShowError) window.qxShowError(UTF8ToString($0)); }, message.c_str());
+    // The first scene has all it needs in the first pack; the start-up chain waits
+    // for the rest before it leaves it.
+    if (options->scene != "InitialScene")
+        qx::client->waitingScene = options->scene;
+    else if (!qx::OpenScene(options->scene))
         return 1;
-    }
-    qx::KeepShowcaseCount();
     qx::client->lastMs = emscripten_get_now();
     // 0: one frame per browser animation frame; the loop never returns here.
     emscripten_set_main_loop(qx::Frame, 0, false);

@@ -11,6 +11,9 @@ class Resources {
   public:
     virtual ~Resources() = default;
     virtual std::optional<std::string> LoadText(const std::string& name) = 0;
+    // Whether every shipped asset is at hand: a web page brings some after its
+    // first frame.
+    virtual bool AllArrived() { return true; }
 };
 
 }  // namespace platform

@@ -17,6 +17,9 @@ class FolderResources : public Resources {
         return Services::files().ReadFile(folder_ + "/" + name);
     }
 
+  protected:
+    const std::string& folder() const { return folder_; }
+
   private:
     std::string folder_;
 };

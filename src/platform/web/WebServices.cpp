@@ -13,6 +13,7 @@
 #include "platform/web/WebHostPage.h"
 #include "platform/web/WebPreferences.h"
 #include "platform/web/WebPushMessaging.h"
+#include "platform/web/WebResources.h"
 
 namespace platform {
 
@@ -26,6 +27,7 @@ void InstallWebServices() {
     Services::Install(std::make_unique<WebPushMessaging>());
     Services::Install(std::make_unique<WebBrowser>());
     Services::Install(std::make_unique<WebHostPage>());
+    Services::Install(std::make_unique<WebResources>("/assets"));
     Http::Install(std::make_unique<FetchHttpClient>());
 }
 
