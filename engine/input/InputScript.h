@@ -31,7 +31,7 @@ class GameObject;
 class InputScript {
   public:
     struct Step {
-        enum class Kind { Press, Move, Release, Tap, Key, Text, Pause, Resume, Wait, WaitScene, WaitFile } kind;
+        enum class Kind { Press, Move, Release, Tap, Key, Text, Compose, Paste, Pause, Resume, Wait, WaitScene, WaitFile } kind;
         long long frame = 0;
         bool canvasSpace = false;
         Vec2 point{};
