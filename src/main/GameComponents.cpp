@@ -7,6 +7,7 @@
 #include "main/showcase/ShowcaseScreen.h"
 #include "popup/PopupComponents.h"
 #include "puzzle/PuzzleComponents.h"
+#include "store/StoreComponents.h"
 #include "ui/EventSystem.h"
 #include "ui/stdClasses.h"
 
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
     RegisterAppComponents();
     RegisterAdComponents();
     RegisterPuzzleComponents();
+    RegisterStoreComponents();
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(
         [] { return engine::EventSystem::IsPointerOverGameObject(); });
