@@ -93,6 +93,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                                             : Step::Kind::Paste;
             const size_t at = line.find(verb) + verb.size();
             step.argument = at < line.size() ? line.substr(at + 1) : "";
+        } else if (verb == "load-scene") {
+            step.kind = Step::Kind::LoadScene;
+            step.argument = Trim(line.substr(line.find(verb) + verb.size()));
+            if (step.argument.empty()) return fail("expected a scene name");
         } else if (verb == "wait" || verb == "wait-scene" || verb == "wait-file") {
             step.kind = verb == "wait"         ? Step::Kind::Wait
                         : verb == "wait-scene" ? Step::Kind::WaitScene
@@ -238,6 +242,12 @@ bool InputScript::Run(const Step& s) {
             break;
         case Step::Kind::Paste:
             input.QueuePaste(s.argument);
+            break;
+        case Step::Kind::LoadScene:
+            if (sceneLoader)
+                sceneLoader(s.argument);
+            else
+                SceneManager::LoadScene(s.argument);
             break;
         case Step::Kind::Pause:
             input.QueuePause(true);

@@ -8,6 +8,7 @@
 #include "app/PuzzleWiring.h"
 #include "app/ResourceWiring.h"
 #include "app/SceneHandler.h"
+#include "input/InputScript.h"
 #include "layout/ComponentRegistry.h"
 #include "net/ServerAPIManager.h"
 #include "popup/Popup_Ok.h"
@@ -19,6 +20,7 @@ void RegisterAppComponents() {
     PuzzleSession::wire = WirePuzzleGame;
     WireEquippedResources();
     Popup_Ok::replayPuzzle = &SceneHandler::ReplayPuzzle;
+    engine::InputScript::sceneLoader = [](const std::string& name) { SceneHandler::LoadScene(name); };
     using engine::ComponentRegistry;
     ComponentRegistry::Register<SceneHandler>("SceneHandler");
     ComponentRegistry::Register<GameManager>("GameManager");

@@ -41,9 +41,10 @@ void StoreTab::InitTab(int tabType) {
 
     const bool coupons = type == GameConstant::ITEM_TYPE_USERCOUPON;
     if (r_help) r_help->SetActive(coupons);
+    // The list starts below the help panel; its bottom stays at the screen's.
     if (coupons && r_contents)
         if (auto* rect = r_contents->GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition({0, -520});
+            rect->SetOffsets(rect->offsetMin(), {rect->offsetMax().x, rect->offsetMax().y - kHelpHeight});
     ResetItemList();
     InitByType();
 }

@@ -22,6 +22,7 @@ class StoreTab : public engine::Component {
   public:
     static constexpr const char* kItemTemplate = "05_Store/ItemContent";
     static constexpr const char* kCouponTemplate = "05_Store/Item_userCoupon";
+    static constexpr float kHelpHeight = 520;
 
     int type = 0;
     engine::Ref<engine::Button> btn_mall;

@@ -38,6 +38,8 @@ TEST(InputScriptTest, RejectsMalformedLinesByNumber) {
         {"5 tap   ", "line 1: expected an object path"},
         {"3 wait Popup_error\n4 wait-scene 01_LobbyScene\n", ""},
         {"3 wait", "line 1: expected an object path"},
+        {"3 load-scene 05_StoreScene\n", ""},
+        {"3 load-scene ", "line 1: expected a scene name"},
         {"3 wait-scene  ", "line 1: expected a scene name"},
     };
     for (const auto& c : cases) {

@@ -16,9 +16,9 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from qxlayout.core import write_all  # noqa: E402
-from screens import ads, app, overlays, puzzle, showcase  # noqa: E402
+from screens import ads, app, overlays, puzzle, showcase, store  # noqa: E402
 
-SCREENS = (overlays, app, showcase, puzzle, ads)
+SCREENS = (overlays, app, showcase, puzzle, ads, store)
 
 
 def all_layouts():
