@@ -7,6 +7,8 @@
 #include "main/showcase/ShowcaseScreen.h"
 #include "popup/PopupComponents.h"
 #include "puzzle/PuzzleComponents.h"
+#include "meta/profile/ProfileComponents.h"
+#include "meta/rank/RankComponents.h"
 #include "store/StoreComponents.h"
 #include "ui/EventSystem.h"
 #include "ui/stdClasses.h"
@@ -22,6 +24,8 @@ void RegisterGameComponents() {
     RegisterAdComponents();
     RegisterPuzzleComponents();
     RegisterStoreComponents();
+    RegisterProfileComponents();
+    RegisterRankComponents();
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(
         [] { return engine::EventSystem::IsPointerOverGameObject(); });
