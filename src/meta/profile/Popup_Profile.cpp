@@ -45,7 +45,7 @@ void Popup_Profile::FindObjects() {
     btn_exit = o.FindComponent<engine::Button>("Box/Btn_exit");
     image_profile = o.FindComponent<engine::Image>("Box/Image_profile");
     input_nickname = o.GetComponentInChildren<engine::InputField>(true);
-    text_cloudId = o.FindComponent<engine::Text>("Box/Text_cloudId");
+    if (engine::GameObject* id = o.FindChild("Text_cloudId")) text_cloudId = id->GetComponent<engine::Text>();
     text_highScore = o.FindComponent<engine::Text>("Box/HighScore/Text_highScore");
     text_rank = o.FindComponent<engine::Text>("Box/Rank/Text_rank");
     btn_equip = o.FindComponent<engine::Button>("Box/ProfileTable/Btn_equip");

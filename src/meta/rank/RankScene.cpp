@@ -167,7 +167,8 @@ void RankScene::ShowCountdown() {
 
 void RankScene::ShowTickets() {
     const UserInfo* user = UserInfo::userInfo.get();
-    auto* text = gameObject().FindComponent<engine::Text>("HUD_rankTicket/Text_count");
+    engine::GameObject* counter = gameObject().FindChild("HUD_rankTicket");
+    auto* text = counter ? counter->FindComponent<engine::Text>("Text_count") : nullptr;
     if (user && text) text->SetText(std::to_string(user->rankTicketNum));
 }
 
