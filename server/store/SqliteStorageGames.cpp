@@ -79,7 +79,11 @@ EndGameResult SqliteStorage::EndGame(const std::string& userId, int64_t gameNo,
             best = UpsertScore(*conn, outcome.rankPeriod, userId, outcome.score, now);
     }
     tx.Commit();
-    if (best) board_->Offer(outcome.rankPeriod, userId, best->first, best->second);
+    if (best) {
+        board_->Offer(outcome.rankPeriod, userId, best->first, best->second);
+        // The cached top list is built again when this score entered it.
+        AfterChangeOf(userId);
+    }
     return EndGameResult::Recorded;
 }
 

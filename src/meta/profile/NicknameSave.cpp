@@ -29,22 +29,24 @@ bool ServerStored(const ServerAPIManager& sam, const std::string& nickname) {
 
 }  // namespace
 
-engine::Routine SaveNicknameOnServer(std::string nickname, std::shared_ptr<std::string> message) {
-    nickname = NicknameRule::Trimmed(nickname);
-    *message = NicknameRule::Check(nickname);
+engine::Routine SaveNicknameOnServer(std::string typed, std::shared_ptr<std::string> message) {
+    const std::shared_ptr<const std::string> nickname =
+        std::make_shared<const std::string>(NicknameRule::Trimmed(typed));
+    *message = NicknameRule::Check(*nickname);
     if (!message->empty()) {
         *message = DataProcesser::GetLocalizedString(*message);
         co_return;
     }
     ServerAPIManager* sam = ServerAPIManager::sam;
-    const std::string previous = UserInfo::userInfo ? UserInfo::userInfo->_nickname : "";
-    KeepNickname(nickname);
+    const std::shared_ptr<const std::string> previous = std::make_shared<const std::string>(
+        UserInfo::userInfo ? UserInfo::userInfo->_nickname : std::string());
+    KeepNickname(*nickname);
     if (sam) co_await sam->SaveNewNickname();
-    if (sam && ServerStored(*sam, nickname)) {
+    if (sam && ServerStored(*sam, *nickname)) {
         EventHandler::Get().onChange_nickname.Raise();
         co_return;
     }
-    KeepNickname(previous);
+    KeepNickname(*previous);
     *message = DataProcesser::GetLocalizedString(kSaveFailed);
 }
 

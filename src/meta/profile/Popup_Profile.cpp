@@ -160,7 +160,9 @@ engine::Routine Popup_Profile::UpdateProfile() {
     }
     saving_ = true;
     auto message = std::make_shared<std::string>();
-    co_await SaveNicknameOnServer(input_nickname ? input_nickname->text() : "", message);
+    // Named first: GCC 12 destroys a temporary argument of a co_awaited call twice.
+    const std::string typed = input_nickname ? input_nickname->text() : std::string();
+    co_await SaveNicknameOnServer(typed, message);
     saving_ = false;
     if (!message->empty()) {
         // The field shows the name that is kept again.
