@@ -77,6 +77,7 @@ void StoreTab::SetItemContents() {
         engine::GameObject* cell = engine::SceneLoader::Instantiate(cellTemplate, r_itemList.get());
         auto* content = cell ? cell->GetComponent<ItemContent>() : nullptr;
         if (!content) continue;
+        cell->SetName("ItemContent_" + std::to_string(itemId));
         content->InitItem(item);
         itemContents[itemId] = content;
     }
