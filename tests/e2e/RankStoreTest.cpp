@@ -153,7 +153,7 @@ class RankStoreTest : public ::testing::Test {
     }
     // The ranking screen has fetched the board and set itself up.
     void WaitForBoard() {
-        StepUntil([] { return qx::RankScene::rankScene && qx::RankScene::rankScene->myCard; }, "the board");
+        StepUntil([] { return qx::RankScene::rankScene && qx::RankScene::rankScene->loaded(); }, "the board");
         Frames(10);
     }
     static engine::GameObject* Shown(const std::string& path) { return engine::InputScript::FindShown(path); }

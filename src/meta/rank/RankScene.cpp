@@ -40,9 +40,13 @@ void RankScene::Start() {
 
 engine::Routine RankScene::Enter() {
     EventHandler::Get().playBGM.Raise(0);
-    if (ServerAPIManager* sam = ServerAPIManager::sam) co_await sam->GetRankInfo();
+    // Set up first, so that the screen answers taps and shows the own card
+    // from the local profile while the ranking loads.
     InitRankScene();
     SetRankRewards();
+    ShowCountdown();
+    if (ServerAPIManager* sam = ServerAPIManager::sam) co_await sam->GetRankInfo();
+    loaded_ = true;
     if (scrollView) scrollView->SetScrollRect();
     SetRank();
     ShowCountdown();

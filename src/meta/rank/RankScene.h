@@ -55,6 +55,8 @@ class RankScene : public engine::Component {
     engine::Routine TryStartClassic();
     void OnDragRank(engine::Vec2 pos);
     void ModifyProfile();
+    // The first ranking answer has arrived (or failed).
+    bool loaded() const { return loaded_; }
 
   protected:
     void Awake() override;
@@ -67,6 +69,7 @@ class RankScene : public engine::Component {
     void ShowCountdown();
     void ShowTickets();
     engine::RoutineHandle refresh_;
+    bool loaded_ = false;
 };
 
 }  // namespace qx
