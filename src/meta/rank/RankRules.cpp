@@ -12,6 +12,7 @@ std::string RankRules::RankText(int rank) {
 }
 
 std::string RankRules::CardNickname(const std::string& nickname) {
+    if (nickname.empty()) return "새로운 플레이어";  // a new player has not chosen one yet
     return nickname.substr(0, engine::Utf8PrefixBytes(nickname, 16));
 }
 

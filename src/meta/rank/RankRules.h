@@ -16,7 +16,8 @@ class RankRules {
 
     // "---" for no rank, the number up to 100, "100↓" below that.
     static std::string RankText(int rank);
-    // The nickname as a card shows it: at most 16 characters.
+    // The nickname as a card shows it: at most 16 characters; a new player's
+    // empty one as "새로운 플레이어".
     static std::string CardNickname(const std::string& nickname);
     // "보상 : <item> x <count>" for the last reward of the rank, "보상 없음" without.
     static std::string RewardText(const std::map<int, std::vector<RankReward>>& rewards, int rank,

@@ -21,7 +21,7 @@ def info_line(name, label, value_name, y):
 
 
 def profile_popup():
-    table = obj("ProfileTable", rect("bottom-stretch", pivot=(0.5, 0), pos=(0, 40), size=(-80, 720)),
+    table = obj("ProfileTable", rect("bottom-stretch", pivot=(0.5, 0), pos=(0, 40), size=(-80, 860)),
                 [image_comp(theme.PANEL, sliced=True, gradient=("#F4F1FF", "#E9E3FF"))], [
         text("Text_title", rect("top-stretch", pivot=(0.5, 1), pos=(0, -24), size=(-60, 60)),
              "내 프로필 사진", 42, theme.INK_SOFT),

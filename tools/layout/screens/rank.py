@@ -35,7 +35,7 @@ def rank_card():
                      obj("Tiles", rect("right", pivot=(1, 0.5), pos=(-10, 0), size=(240, 64)),
                          [comp("HorizontalLayoutGroup", spacing=8, childAlignment="middleRight")]),
                  ], active=False)
-    return obj("RankCard", rect("top-stretch", pivot=(0.5, 1), size=(-40, CARD_HEIGHT)), [
+    return obj("RankCard", rect("top-stretch", pivot=(0.5, 1), size=(-80, CARD_HEIGHT)), [
         comp("RankCard"), image_comp(color="#00000000", raycast=True), comp("Button", colorTint=False),
     ], [
         image("Image_card", rect("stretch"), "02_Home/Rank/Card_other", sliced=True),
