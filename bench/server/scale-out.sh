@@ -2,7 +2,9 @@
 # Several qx-server processes on one PostgreSQL database (a throw-away cluster from
 # tools/postgres/test-cluster): loads USERS users through the first server, then measures
 # the user download (GET user-info) and the ranking (GET rank-info) with 1, 2 and 4 servers,
-# one wrk per server at once, and sums their requests per second.
+# one wrk per server at once, and sums their requests per second. With QX_BENCH_REDIS=1 the
+# servers also share a throw-away Redis (tools/redis/test-server) for the ranking and the
+# attempt counts.
 # Usage: bench/server/scale-out.sh [USERS] [SECONDS_PER_MEASUREMENT]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -17,6 +19,7 @@ pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done
     tools/postgres/test-cluster stop "$work/cluster" || true
+    tools/redis/test-server stop "$work/redis" || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,10 +30,16 @@ tools/postgres/test-cluster start "$work/cluster"
 socket=$(cat "$work/cluster")
 psql -q "postgresql:///postgres?host=$socket&user=qx" -c "CREATE DATABASE bench"
 db="postgresql:///bench?host=$socket&user=qx"
+redis=()
+if [ "${QX_BENCH_REDIS:-0}" = 1 ]; then
+    tools/redis/test-server start "$work/redis"
+    redis=(--redis "$(cat "$work/redis")")
+fi
 
 urls=()
 for i in 1 2 3 4; do
-    build/release/server/qx-server --port 0 --db "$db" --content content >"$work/server$i.log" 2>&1 &
+    build/release/server/qx-server --port 0 --db "$db" "${redis[@]}" --content content \
+        >"$work/server$i.log" 2>&1 &
     pids+=($!)
     url=
     for _ in $(seq 100); do
@@ -58,6 +67,8 @@ echo "loaded: $(cat "$work"/secrets/* | wc -l) users"
 psql -q "$db" -c "INSERT INTO rank_scores(period_id, user_id, score, reached_at)
     SELECT (SELECT max(period_id) FROM rank_periods WHERE closed_at IS NULL), user_id,
            (random() * 20000000)::bigint + 1, updated_at FROM users ON CONFLICT DO NOTHING" -c ANALYZE
+# Those scores went past Redis: emptied, it is filled again from the database on first use.
+[ ${#redis[@]} -gt 0 ] && redis-cli -s "${redis[1]}" FLUSHALL >/dev/null
 
 measure() {
     local path=$1 servers=$2 total=0 i runs=()

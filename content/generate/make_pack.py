@@ -1,150 +1,152 @@
 #!/usr/bin/env python3
-"""Writes the generated parts of the content pack: the places with their pictures, the
-puzzles, the item catalogue, the file list and the placeholder pictures and skin archives.
+"""Writes the generated parts of the content pack: the places with their pictures
+cut into the picture board's blocks, the puzzles in the order the level tuner
+gives them, the animal friends (works), the item catalogue, the file list, the
+pictures and thumbnails, the item pictures the game's art already draws
+(profiles, hearts, coins, rank tickets) and placeholders for the rest of the
+items' pictures and the skin archives.
 
-The hand-written parts (pack.json, schedules.json, rewards, adverts, works) are not touched.
-Run from anywhere: python3 content/generate/make_pack.py
+The hand-written parts (pack.json, schedules.json, rewards, adverts) are not touched.
+Pictures come from tools/art/make_content_art.py (committed under art/); the
+tuner is qx-sim of a native build (docs/simulator.md).
+
+    python3 content/generate/make_pack.py [--sim build/release/tools/sim/qx-sim]
 """
+import argparse
 import io
 import json
 import os
 import struct
+import sys
 import zipfile
 import zlib
 
-PACK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FILES = os.path.join(PACK, "files")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import levels as level_design  # noqa: E402
+import pictures  # noqa: E402
+import tuning  # noqa: E402
 
-# ---------------------------------------------------------------- pictures of the places
+GENERATE = os.path.dirname(os.path.abspath(__file__))
+PACK = os.path.dirname(GENERATE)
+ROOT = os.path.dirname(PACK)
+FILES = os.path.join(PACK, "files")
+ART = os.path.join(GENERATE, "art")
+REPORT = os.path.join(ROOT, "docs", "level-curve.md")
+PLOTS = os.path.join(ROOT, "docs", "level-curve")
+
+PLACE_THUMBNAIL_WIDTH = 176
+WORK_THUMBNAIL_WIDTH = 96
+
+# ---------------------------------------------------------------- places and friends
 
 PLACES = [
-    {
-        "placeNo": 101, "name": "딸기 농장", "backgroundImg": 201,
-        "palette": {"g": "#4CAF50", "r": "#E53950", "w": "#FFF3C4"},
-        "rows": ["....g......",
-                 "...ggg.....",
-                 "..rrrrr....",
-                 "..rwrwr....",
-                 "...rrr.....",
-                 "....r......"],
-    },
-    {
-        "placeNo": 102, "name": "푸른 바닷가", "backgroundImg": 202,
-        "palette": {"b": "#2E86DE", "w": "#FFFFFF", "o": "#FF9F43"},
-        "rows": ["..bbbb...o.",
-                 ".bwbbbb.oo.",
-                 ".bbbbbbbbo.",
-                 "..bbbb...o."],
-    },
-    {
-        "placeNo": 103, "name": "반짝이는 밤하늘", "backgroundImg": 203,
-        "palette": {"y": "#FFD32A", "s": "#D2DAE2"},
-        "rows": ["...yyy.....",
-                 "..yy.......",
-                 "..y........",
-                 "..yy.......",
-                 "...yyy.....",
-                 ".......s...",
-                 "......sss..",
-                 ".......s..."],
-    },
+    # placeNo, name, picture upload (the picture on its backdrop), thumbnail upload
+    (101, "딸기 농장", 201, 211),
+    (102, "푸른 바닷가", 202, 212),
+    (103, "반짝이는 밤하늘", 203, 213),
 ]
 
-# ---------------------------------------------------------------- puzzle boards
-# "." empty, "a".."g" colours 1..7, "1".."6" target kinds.
-
-SCORE_MAPS = [
-    ["........"] * 8,
-    ["aa....bb", "a......b", "........", "........",
-     "........", "........", "c......d", "cc....dd"],
-    ["........", "........", "........", "........",
-     "a.......", "aa......", "aaa.....", "aaaa...."],
-    [".bbbbbb.", "b......b", "b......b", "........",
-     "........", "b......b", "b......b", ".bbbbbb."],
-    ["........", "........", "c.c.c.c.", "........",
-     "........", ".d.d.d.d", "........", "........"],
-    ["........", "........", "..ee....", "..eeee..",
-     "..eeee..", "....ee..", "........", "........"],
-    ["........", "........", "........", "fffffff.",
-     "........", "........", ".ggggggg", "........"],
-    ["a.......", ".b......", "..c.....", "...d....",
-     "....e...", ".....f..", "......g.", "........"],
-]
-
-TARGET_MAPS = [
-    (["........", "........", "..1..1..", "........",
-      "........", "..1..1..", "........", "........"], [4, 0, 0, 0, 0, 0]),
-    (["aa....aa", "a.2..2.a", "........", "...33...",
-      "...33...", "........", "a.2..2.a", "aa....aa"], [0, 4, 4, 0, 0, 0]),
-    (["........", "........", "........", "........",
-      "4.......", "a4......", "aa4.....", "aaa4...."], [0, 0, 0, 4, 0, 0]),
-    (["........", ".5....5.", "........", "..bbbb..",
-      "..bbbb..", "........", ".6....6.", "........"], [0, 0, 0, 0, 3, 3]),
-    (["1......2", "........", "..cccc..", "..c..c..",
-      "..c..c..", "..cccc..", "........", "3......1"], [3, 2, 2, 0, 0, 0]),
-]
-
-# Extra levels: [score, 5-combos, clears of 4+ lines, perfect clears, drops to survive].
-EXTRA_LEVELS = [
-    (["a..bb..c", "a......c", "........", ".dd..ee.",
-      ".dd..ee.", "........", "f......g", "f..gg..g"], [0, 0, 0, 0, 25]),
-    (["........", "........", "c.c.c.c.", "........",
-      "........", ".d.d.d.d", "........", "........"], [250, 0, 0, 0, 0]),
-    # A long bar down the open column clears four rows at once and empties the board.
-    (["........", "........", "........", "........",
-      "aaaaaaa.", "bbbbbbb.", "ccccccc.", "ddddddd."], [0, 0, 1, 1, 0]),
-    (["........", "........", "........", "........",
-      "........", "........", "........", "eeeee..."], [0, 0, 0, 1, 0]),
-]
-
-# Rows one cell short of full, to be cleared one after another for a long combo.
-COMBO_LEVEL = ([".aaaaaaa", "b.bbbbbb", "cc.ccccc", "ddd.dddd",
-                "........", "........", "........", "........"], [0, 1, 0, 0, 30])
-
-# The order of puzzle kinds within a place: S score, T targets, E extra.
-PATTERN = "SSTSTE"
+# workId: title, explanation; each place's friends are brought home in this order.
+WORKS = {
+    101: [("101_1_001", "토끼 콩이", "딸기밭을 깡총깡총 뛰어다녀요"),
+          ("101_1_002", "병아리 삐약이", "딸기 꽃 사이에서 낮잠을 자요"),
+          ("101_1_003", "햄스터 볼볼이", "볼 가득 딸기를 담아 와요")],
+    102: [("102_1_001", "물범 몽실이", "파도 위에서 둥실둥실 떠 있어요"),
+          ("102_1_002", "펭귄 뒤뚱이", "모래사장을 뒤뚱뒤뚱 걸어요"),
+          ("102_1_003", "곰 모래", "조개껍데기를 모으는 게 취미예요")],
+    103: [("103_1_001", "부엉이 별님", "밤하늘의 별을 하나하나 세어요"),
+          ("103_1_002", "고양이 달콩", "달빛 아래에서 꾸벅꾸벅 졸아요"),
+          ("103_1_003", "여우 반짝", "꼬리 끝에 별가루가 묻어 있어요")],
+}
+WORK_IMAGE_FIRST = 301       # the friends' pictures, in WORKS order
+WORK_THUMBNAIL_FIRST = 321   # and their thumbnails
 
 
-def shift_colours(rows, by):
-    def shift(ch):
-        if "a" <= ch <= "g":
-            return chr((ord(ch) - ord("a") + by) % 7 + ord("a"))
-        return ch
-    return ["".join(shift(c) for c in row) for row in rows]
+# Item pictures that the game's own art already draws (tools/art), by upload number.
+ASSETS = os.path.join(ROOT, "assets", "resources")
+ITEM_PICTURES = {
+    43: "00_Common/Icon/Coin.png", 44: "00_Common/Icon/RankTicket.png",
+    45: "Item/Profile/001.png", 46: "Item/Profile/002.png",
+    **{51 + i: "Item/Profile/%03d.png" % (11 + i) for i in range(7)},
+    **{upload: "00_Common/Icon/Heart.png" for upload in (121, 122, 123)},
+    **{upload: "00_Common/Icon/RankTicket.png" for upload in (124, 125, 126)},
+    **{upload: "00_Common/Icon/Coin.png" for upload in range(131, 137)},
+}
 
 
-def make_puzzles():
+def item_pictures():
+    files = {}
+    for upload, path in ITEM_PICTURES.items():
+        with open(os.path.join(ASSETS, path), "rb") as f:
+            files[upload] = f.read()
+    return files
+
+
+def place_pictures():
+    """{placeNo: the picture board cut from the place's picture}."""
+    return {no: pictures.cut_into_blocks(pictures.read_png(os.path.join(ART, "place_%d.png" % no)))
+            for no, _, _, _ in PLACES}
+
+
+def candidate_levels(boards):
+    """[(placeNo, [level…])]: tuning.POOL candidates for every block of each picture."""
+    out = []
+    for index, (no, _, _, _) in enumerate(PLACES):
+        count = pictures.block_count(boards[no]) * tuning.POOL
+        out.append((no, level_design.place_levels(index, count, index == len(PLACES) - 1,
+                                                  tuning.POOL_REACH)))
+    return out
+
+
+def puzzle_number(place_index, order):
+    return (place_index + 1) * 100 + order
+
+
+def make_puzzles(ordered, boards):
+    """Puzzle numbers follow the play order, so a place's range reads in order."""
     puzzles, places = [], []
-    for place_index, place in enumerate(PLACES):
-        blocks = sum(len(row) - row.count(".") for row in place["rows"])
+    for index, ((no, levels), (_, name, picture_upload, _)) in enumerate(zip(ordered, PLACES)):
         numbers = []
-        counters = {"S": 0, "T": 0, "E": 0}
-        for i in range(blocks):
-            number = (place_index + 1) * 100 + i + 1
-            kind = PATTERN[i % len(PATTERN)]
-            n = counters[kind]
-            counters[kind] += 1
-            last = i == blocks - 1
-            if kind == "S":
-                rows = SCORE_MAPS[(n + place_index) % len(SCORE_MAPS)]
-                goal = [80 + 15 * i + 40 * place_index]
-                ptype = 0
-            elif kind == "T":
-                rows, goal = TARGET_MAPS[(n + place_index) % len(TARGET_MAPS)]
-                goal = [g + (place_index if g else 0) for g in goal]
-                ptype = 1
-            else:
-                rows, goal = EXTRA_LEVELS[(n + place_index) % len(EXTRA_LEVELS)]
-                ptype = 2
-            if last and place_index == len(PLACES) - 1:
-                rows, goal, ptype = COMBO_LEVEL[0], COMBO_LEVEL[1], 2
-            puzzles.append({"puzzleNo": number, "type": ptype,
-                            "map": shift_colours(rows, i), "goal": list(goal)})
+        for order, level in enumerate(levels, start=1):
+            number = puzzle_number(index, order)
+            puzzles.append({"puzzleNo": number, "type": level["type"], "map": level["map"],
+                            "goal": list(level["goal"])})
             numbers.append(number)
-        places.append({"placeNo": place["placeNo"], "type": 1, "name": place["name"],
-                       "backgroundImg": place["backgroundImg"], "puzzles": numbers,
-                       "picture": {"palette": place["palette"], "rows": place["rows"]}})
+        places.append({"placeNo": no, "type": 1, "name": name, "backgroundImg": picture_upload,
+                       "puzzles": numbers, "picture": boards[no]})
     return puzzles, places
+
+
+def make_works():
+    works, upload = [], 0
+    for no, friends in WORKS.items():
+        for n, (work_id, title, explanation) in enumerate(friends, start=1):
+            following = friends[n][0] if n < len(friends) else ""
+            works.append({"qx_work_id": work_id, "qx_place_no": no, "qx_work_type": 1,
+                          "qx_detail_no": n, "qx_cost": n, "qx_title": title,
+                          "qx_explanation": explanation, "qx_next_work_id": following,
+                          "qx_position": "%d,%d" % (-240 + 240 * (n - 1), -360),
+                          "qx_img": WORK_IMAGE_FIRST + upload,
+                          "qx_thumbnail_img": WORK_THUMBNAIL_FIRST + upload,
+                          "qx_sorting_order": n})
+            upload += 1
+    return works
+
+
+def content_pictures(works):
+    """{upload number: PNG bytes} of the places' pictures, the friends and their thumbnails."""
+    files = {}
+    for no, _, picture_upload, thumbnail_upload in PLACES:
+        scene = pictures.read_png(os.path.join(ART, "place_%d_scene.png" % no))
+        files[picture_upload] = pictures.png_bytes(scene)
+        files[thumbnail_upload] = pictures.png_bytes(pictures.thumbnail(scene, PLACE_THUMBNAIL_WIDTH))
+    for work in works:
+        portrait = pictures.read_png(os.path.join(ART, "work_%s.png" % work["qx_work_id"]))
+        files[work["qx_img"]] = pictures.png_bytes(portrait)
+        files[work["qx_thumbnail_img"]] = pictures.png_bytes(
+            pictures.thumbnail(portrait, WORK_THUMBNAIL_WIDTH))
+    return files
+
 
 # ---------------------------------------------------------------- item catalogue
 
@@ -251,15 +253,21 @@ def skin_archive(tint):
     return out.getvalue()
 
 
-def make_files(items, places):
+def make_files(items, pictures_by_upload):
     os.makedirs(FILES, exist_ok=True)
+    for name in os.listdir(FILES):
+        os.remove(os.path.join(FILES, name))
     files = []
-    uploads = sorted({i["uploadNo"] for i in items} | {p["backgroundImg"] for p in places})
-    for n, upload in enumerate(uploads):
+    placeholders = sorted({i["uploadNo"] for i in items} - set(pictures_by_upload))
+    for n, upload in enumerate(placeholders):
         name = "%d.png" % upload
-        colour = hex_colour(BLOCK_COLOURS[n % 8])
         with open(os.path.join(FILES, name), "wb") as f:
-            f.write(png(64, 64, colour))
+            f.write(png(64, 64, hex_colour(BLOCK_COLOURS[n % 8])))
+        files.append({"uploadNo": upload, "file": name})
+    for upload, data in sorted(pictures_by_upload.items()):
+        name = "%d.png" % upload
+        with open(os.path.join(FILES, name), "wb") as f:
+            f.write(data)
         files.append({"uploadNo": upload, "file": name})
     for download, tint in [(10001, (170, 220, 255)), (10002, (255, 110, 60)),
                            (10003, (200, 200, 200))]:
@@ -267,7 +275,7 @@ def make_files(items, places):
         with open(os.path.join(FILES, name), "wb") as f:
             f.write(skin_archive(tint))
         files.append({"uploadNo": download, "file": name})
-    return files
+    return sorted(files, key=lambda f: f["uploadNo"])
 
 
 def write(name, value):
@@ -276,13 +284,35 @@ def write(name, value):
         f.write("\n")
 
 
+def find_sim():
+    for preset in ("release", "debug"):
+        path = os.path.join(ROOT, "build", preset, "tools", "sim", "qx-sim")
+        if os.access(path, os.X_OK):
+            return path
+    sys.exit("make_pack.py: no qx-sim found; build one (cmake --build --preset release) "
+             "or pass --sim")
+
+
 def main():
-    puzzles, places = make_puzzles()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--sim", help="the qx-sim to tune the levels with")
+    sim = parser.parse_args().sim or find_sim()
+
     items = make_items()
+    works = make_works()
+    boards = place_pictures()
+    write("items.json", items)
+    write("works.json", works)
+    write("files.json", make_files(items, {**item_pictures(), **content_pictures(works)}))
+
+    counts = {no: pictures.block_count(boards[no]) for no in boards}
+    chosen = tuning.choose_levels(candidate_levels(boards), counts, None, sim, PACK)
+    puzzles, places = make_puzzles(chosen, boards)
     write("puzzles.json", puzzles)
     write("places.json", places)
-    write("items.json", items)
-    write("files.json", make_files(items, places))
+    figures, summary = tuning.run_tuner(sim, PACK)
+    names = {no: name for no, name, _, _ in PLACES}
+    tuning.write_report(REPORT, PLOTS, chosen, names, figures, summary)
 
 
 if __name__ == "__main__":

@@ -224,6 +224,26 @@ std::shared_ptr<AudioClip> Resources::LoadAudio(std::string_view path) {
     return clip;
 }
 
+std::vector<std::shared_ptr<AudioClip>> Resources::LoadAllAudio(std::string_view folder) {
+    std::vector<std::shared_ptr<AudioClip>> out;
+    if (!IsSafePath(folder)) return out;
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Join(folder), ec)) {
+        const std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".wav" || ext == ".ogg" || ext == ".mp3"))
+            names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    for (const auto& n : names) {
+        const std::string stem = fs::path(n).stem().string();
+        auto clip = AudioClip::Create(stem, Join(std::string(folder) + "/" + n));
+        State().audio.emplace(std::string(folder) + "/" + stem, clip);
+        out.push_back(clip);
+    }
+    return out;
+}
+
 void Resources::ResetForTest() {
     State() = Caches{};
 }

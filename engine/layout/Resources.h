@@ -40,6 +40,8 @@ class Resources {
     // A template: the JSON of one object tree ("<path>.json").
     static std::shared_ptr<const nlohmann::json> LoadTemplate(std::string_view path);
     static std::shared_ptr<AudioClip> LoadAudio(std::string_view path);
+    // Every sound file (WAV, OGG, MP3) directly in a folder, by file name order.
+    static std::vector<std::shared_ptr<AudioClip>> LoadAllAudio(std::string_view folder);
 
     // Puts a sprite under a path (engine-made sprites, sprites made at run time).
     static void AddSprite(std::string path, std::shared_ptr<Sprite> sprite);

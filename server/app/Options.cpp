@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "store/RedisLink.h"
+
 namespace qxs::app {
 
 const char* UsageText() {
@@ -16,6 +18,10 @@ Options:
   --port N           port to listen on, 0 for any free port (default 8080)
   --db FILE|URL      SQLite database file (default qx-server.db), or a PostgreSQL
                      database shared by several servers: postgresql://...
+  --redis HOST:PORT|SOCKET
+                     with a PostgreSQL --db: keep the open week's ranking and the
+                     login attempt counts in this Redis, shared by every server
+                     (a password, if Redis wants one, in QX_REDIS_PASSWORD)
   --content FOLDER   content pack folder (default content)
   --static FOLDER    also serve this folder under / (the web client)
   --trusted-proxy ADDRESS
@@ -57,6 +63,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         if (arg == "--static") target = &options.staticFolder;
         if (arg == "--clock-file") target = &options.clockFile;
         if (arg == "--trusted-proxy") target = &options.trustedProxy;
+        if (arg == "--redis") target = &options.redis;
         const bool isPort = arg == "--port";
         if (!target && !isPort) {
             error = "unknown option " + arg;
@@ -79,6 +86,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             *target = value;
         }
     }
+    if (!options.redis.empty() && !store::RedisAddress::Parse(options.redis, error))
+        return std::nullopt;
     return options;
 }
 

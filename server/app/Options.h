@@ -14,6 +14,7 @@ struct Options {
     std::string staticFolder;  // empty: no web client served
     std::string clockFile;     // empty: the system clock
     std::string trustedProxy;  // empty: forwarded-for headers are ignored
+    std::string redis;         // empty: no Redis (HOST:PORT or a Unix socket's path)
     bool help = false;
     // "admin" and its words, when the program runs an admin command.
     std::vector<std::string> admin;

@@ -24,6 +24,8 @@ int ConnectionCount() {
 // A shared database serves every server process: each keeps few connections, so that
 // several fit in PostgreSQL's default limit of 100; the workers queue for them.
 constexpr int kPgConnections = 16;
+// Redis answers each command in microseconds: fewer connections than the database's do.
+constexpr int kRedisConnections = 8;
 
 // The log is truncated once it passes about 16 MiB (4 KiB pages), looked at every second.
 constexpr auto kCheckpointPeriod = std::chrono::seconds(1);
@@ -56,11 +58,23 @@ Runtime::Runtime(const Options& options) {
     else
         clock = std::make_unique<FileClock>(options.clockFile);
     if (store::PgStorage::IsUrl(options.database)) {
-        storage = std::make_unique<store::PgStorage>(options.database, kPgConnections);
+        auto pg = std::make_unique<store::PgStorage>(options.database, kPgConnections);
+        shared = pg.get();
+        storage = std::move(pg);
     } else {
+        // One process on its own file: its in-memory board is the shared one already.
+        if (!options.redis.empty())
+            throw std::invalid_argument("--redis needs a PostgreSQL --db (postgresql://...)");
         auto embedded = std::make_unique<store::SqliteStorage>(options.database, ConnectionCount());
         sqlite = embedded.get();
         storage = std::move(embedded);
+    }
+    if (!options.redis.empty()) {
+        std::string error;
+        auto address = store::RedisAddress::Parse(options.redis, error);
+        if (!address) throw std::invalid_argument(error);
+        redis = std::make_unique<store::RedisLink>(std::move(*address), kRedisConnections);
+        shared->UseRedis(*redis);
     }
     services = std::make_unique<http::Services>(*storage, pack, *clock,
                                                 storage->Secret("pseudonym-key", NewSecret));
@@ -82,6 +96,14 @@ int RunServer(const Options& options) {
         runtime.sqlite->StartWalCheckpoints(kCheckpointPeriod, kMaxWalFrames);
         // The board is filled once the port is open, and the database answers until then.
         runtime.sqlite->DeferBoardFill();
+    }
+    if (runtime.redis) {
+        try {
+            runtime.redis->Command({"PING"});
+        } catch (const store::RedisError& failure) {
+            std::cerr << "qx-server: " << failure.what()
+                      << "; the database answers until Redis does\n";
+        }
     }
     // Weeks that ended while the server was down are paid before the first request.
     runtime.services->CurrentRankPeriod();
@@ -110,6 +132,7 @@ int RunServer(const Options& options) {
               << std::endl;
     std::thread boardFiller([&] {
         if (runtime.sqlite) runtime.sqlite->FillBoardNow();
+        if (runtime.shared) runtime.shared->FillBoardNow();
     });
     const bool served = api.Listen();
     boardFiller.join();

@@ -363,6 +363,27 @@ void ReadAdverts(const PackReader& reader, Pack& pack) {
     if (pack.adverts.empty()) throw ContentError("adverts.json: needs at least one advert");
 }
 
+// The missions the page and the game carry out (types 0 to 3) and the free rank
+// tickets (type 6), each at most once.
+void ReadMissions(const PackReader& reader, Pack& pack) {
+    for (const auto& value : reader.ReadList("missions.json")) {
+        Entry first("missions.json", "entry", value);
+        Mission mission;
+        mission.type = first.Int("type", 0, 6);
+        Entry entry("missions.json", Named("mission type", mission.type), value);
+        if (mission.type > 3 && mission.type != 6) entry.Fail("type must be 0 to 3 or 6");
+        for (const auto& other : pack.missions)
+            if (other.type == mission.type) entry.Fail("type is listed twice");
+        mission.title = entry.Text("title");
+        mission.explanation = entry.Text("explanation");
+        mission.itemNo = entry.Int("itemNo", 1, 1000000);
+        mission.count = entry.Int("count", 1, 1000000);
+        mission.button = entry.Text("button");
+        RequireItem(pack, entry, mission.itemNo);
+        pack.missions.push_back(mission);
+    }
+}
+
 }  // namespace
 
 Pack LoadPack(const std::string& folder) {
@@ -378,6 +399,7 @@ Pack LoadPack(const std::string& folder) {
     ReadDailyRewards(reader, pack);
     ReadRankRewards(reader, pack);
     ReadAdverts(reader, pack);
+    ReadMissions(reader, pack);
     return pack;
 }
 

@@ -121,6 +121,18 @@ json DailyRewardWire(const DailyReward& reward) {
     return {{"qxDay", reward.day}, {"qxItemNo", reward.itemNo}, {"qxItemCnt", reward.count}};
 }
 
+json MissionsWire(const Pack& pack) {
+    json out = json::array();
+    for (const auto& m : pack.missions)
+        out.push_back({{"qxMissionType", m.type},
+                       {"qxTitle", m.title},
+                       {"qxExplanation", m.explanation},
+                       {"qxRewardItemNo", m.itemNo},
+                       {"qxRewardCount", m.count},
+                       {"qxButtonText", m.button}});
+    return out;
+}
+
 json RankRewardsWire(const Pack& pack) {
     json out = json::array();
     for (const auto& reward : pack.rankRewards) {

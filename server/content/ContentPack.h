@@ -62,6 +62,16 @@ struct DailyReward {
     int count = 0;
 };
 
+// A mission of the mission list; its type is the client's mission type number.
+struct Mission {
+    int type = 0;
+    std::string title;
+    std::string explanation;
+    int itemNo = 0;
+    int count = 0;
+    std::string button;
+};
+
 struct RankReward {
     int rank = 0;
     int itemNo = 0;
@@ -99,6 +109,7 @@ struct Pack {
     std::map<int, DailyReward> dailyRewards;
     std::vector<RankReward> rankRewards;  // by rank, then line order
     std::vector<Advert> adverts;
+    std::vector<Mission> missions;  // list order
     std::map<int, File> files;
 
     // The schedule that has started most recently; the game always has one.
@@ -121,5 +132,6 @@ json ItemsWire(const Pack& pack);
 json DailyRewardWire(const DailyReward& reward);
 json RankRewardsWire(const Pack& pack);
 json AdvertWire(const Advert& advert, int advNo);
+json MissionsWire(const Pack& pack);
 
 }  // namespace qxs::content

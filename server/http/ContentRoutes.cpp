@@ -43,6 +43,8 @@ void AddContentRoutes(ApiServer& api, Services& s) {
                                        const httplib::Request&) { return answer; });
     api.GetRaw("/v1/qx/item-info", [answer = Finished(content::ItemsWire(pack))](
                                        const httplib::Request&) { return answer; });
+    api.GetRaw("/v1/qx/mission-info", [answer = Finished(content::MissionsWire(pack))](
+                                          const httplib::Request&) { return answer; });
     api.GetRaw("/v1/qx/rank-reward-info", [answer = Finished(content::RankRewardsWire(pack))](
                                               const httplib::Request&) { return answer; });
     api.Get("/v1/qx/schedule", [&s](const httplib::Request&) {

@@ -14,6 +14,21 @@ const char* const kDailyMailTitle = "출석 보상";
 const char* const kMissionKeys[] = {"qxKakaotalkShareTime", "qxBrowsingTime", "qxPurchaseTime",
                                     "qxInstallRewardTime", "qxRankTicketTime"};
 
+// A mission pays once per period: the free rank tickets once per Korean half day, the
+// others once per Korean day.
+int64_t PeriodOf(const std::string& key, int64_t unixSeconds) {
+    const int64_t day = kst::DayIndex(unixSeconds);
+    if (key != "qxRankTicketTime") return day;
+    const int64_t secondOfDay = (unixSeconds + kst::kOffsetSeconds) % kst::kDaySeconds;
+    return day * 2 + (secondOfDay >= kst::kDaySeconds / 2 ? 1 : 0);
+}
+
+bool MissionDue(const json& stored, const std::string& key, int64_t now) {
+    const std::string last = stored.value(key, std::string());
+    const auto at = kst::Parse(last);
+    return !at || PeriodOf(key, *at) < PeriodOf(key, now);
+}
+
 json MissionTimesWire(const std::string& userId, const json& stored) {
     json out = {{"qxUserId", userId}};
     for (const char* key : kMissionKeys) out[key] = stored.value(key, std::string());
@@ -54,19 +69,28 @@ void AddMiscRoutes(ApiServer& api, Services& s) {
         return MissionTimesWire(userId, s.storage.MissionTimes(userId));
     });
 
+    // Records that a mission paid, at the server's time: refused while the mission's period
+    // has paid already, so a repeated success report pays nothing.
     api.Post("/v1/qx/mission-time/update", [&s](const httplib::Request& req) {
         json body = JsonBody(req);
         const std::string userId = s.RequireUser(req, UserIdMember(body, "qxUserId"));
+        const int64_t now = s.Now();
         json members = json::object();
         for (const char* key : kMissionKeys) {
             if (!body.contains(key)) continue;
-            const std::string time = TextMember(body, key, 32);
-            if (!kst::IsClientTimeText(time))
+            if (!kst::IsClientTimeText(TextMember(body, key, 32)))
                 throw InputError(std::string(key) + " must be a time text");
-            members[key] = time;
+            members[key] = kst::FormatClientTime(now);
         }
         if (members.empty()) throw InputError("no mission time to update");
-        s.storage.UpdateMissionTimes(userId, members);
+        auto due = [&members, now](const json& stored) {
+            for (const auto& [key, value] : members.items())
+                if (!MissionDue(stored, key, now)) return false;
+            return true;
+        };
+        if (!s.storage.UpdateMissionTimes(userId, members, due))
+            throw ApiError(409, "this mission has paid already in its period",
+                           MissionTimesWire(userId, s.storage.MissionTimes(userId)));
         return s.UserDownload(userId);
     });
 

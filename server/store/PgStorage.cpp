@@ -61,7 +61,7 @@ bool PgStorage::CreateUser(const std::string& userId, const json& record,
 }
 
 bool PgStorage::UpdateUser(const std::string& userId, const json& members, int64_t now) {
-    return pool_.InTransaction([&](PgConnection& conn) {
+    const bool updated = pool_.InTransaction([&](PgConnection& conn) {
         auto q = conn.Run("SELECT record FROM users WHERE user_id = $1", {userId});
         if (q.Empty()) return false;
         json record = json::parse(q.Text(0, 0));
@@ -70,6 +70,8 @@ bool PgStorage::UpdateUser(const std::string& userId, const json& members, int64
                  {userId, record.dump(), now});
         return true;
     });
+    if (updated) AfterChangeOf(userId);
+    return updated;
 }
 
 void PgStorage::SetPushToken(const std::string& userId, const std::string& token) {
@@ -84,13 +86,16 @@ json PgStorage::MissionTimes(const std::string& userId) {
     return json::parse(q.Text(0, 0));
 }
 
-void PgStorage::UpdateMissionTimes(const std::string& userId, const json& members) {
-    pool_.InTransaction([&](PgConnection& conn) {
+bool PgStorage::UpdateMissionTimes(const std::string& userId, const json& members,
+                                   const MissionTimesCheck& allowed) {
+    return pool_.InTransaction([&](PgConnection& conn) {
         auto q = conn.Run("SELECT mission_times FROM users WHERE user_id = $1", {userId});
-        if (q.Empty()) return;
+        if (q.Empty()) return false;
         json times = json::parse(q.Text(0, 0));
+        if (!allowed(times)) return false;
         for (const auto& [key, value] : members.items()) times[key] = value;
         conn.Run("UPDATE users SET mission_times = $2 WHERE user_id = $1", {userId, times.dump()});
+        return true;
     });
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include "store/PgDatabase.h"
+#include "store/RedisAttempts.h"
+#include "store/RedisRankBoard.h"
 #include "store/Storage.h"
 
 namespace qxs::store {
@@ -12,14 +15,23 @@ namespace qxs::store {
 // operation that reads and then writes runs in one SERIALIZABLE transaction, run again when
 // another server's transaction made it fail, so a week closes, a daily reward is claimed and
 // a mail is received once however many servers race. The ranking is answered from the
-// database's ranking index (no board in one process could see the others' scores). Its
-// operations are split over PgStorage*.cpp by area.
+// database's ranking index (no board in one process could see the others' scores), or from
+// Redis beside it (UseRedis). Its operations are split over PgStorage*.cpp by area.
 class PgStorage : public Storage {
   public:
     // `url` is a libpq connection URI (postgresql://...).
     PgStorage(const std::string& url, int connections);
 
     static bool IsUrl(const std::string& database);
+
+    // From now on the open week's ranking is answered from sorted sets in Redis, told
+    // every score after its commit, and the attempt counts are kept there; the database
+    // answers whenever Redis does not. Keys are kept apart per database, so that several
+    // databases may share one Redis.
+    void UseRedis(RedisLink& link);
+    // Offers the open week's scores from the database to Redis (the start of a server:
+    // what a server killed between a commit and its offer left out comes in again).
+    void FillBoardNow();
 
     std::optional<std::string> ResolveUser(const std::string& id) override;
     std::optional<UserRow> GetUser(const std::string& userId) override;
@@ -28,7 +40,8 @@ class PgStorage : public Storage {
     bool UpdateUser(const std::string& userId, const json& members, int64_t now) override;
     void SetPushToken(const std::string& userId, const std::string& token) override;
     json MissionTimes(const std::string& userId) override;
-    void UpdateMissionTimes(const std::string& userId, const json& members) override;
+    bool UpdateMissionTimes(const std::string& userId, const json& members,
+                            const MissionTimesCheck& allowed) override;
     DailyClaim ClaimDailyReward(const std::string& userId, int64_t today,
                                 const std::function<int(int day)>& coinsFor,
                                 const std::function<NewMail(int day)>& mailFor,
@@ -98,8 +111,9 @@ class PgStorage : public Storage {
     static void CreditCoins(PgConnection& conn, const std::string& userId, int64_t delta,
                             const std::string& reason, int64_t now);
     static int64_t CoinBalance(PgConnection& conn, const std::string& userId);
-    static int64_t UpsertScore(PgConnection& conn, int64_t periodId, const std::string& userId,
-                               int64_t score, int64_t now);
+    // Answers the week's stored row of the user, the better of the two.
+    static BoardRow UpsertScore(PgConnection& conn, int64_t periodId, const std::string& userId,
+                                int64_t score, int64_t now);
     static void InsertItem(PgConnection& conn, const std::string& userId, int itemNo,
                            int itemType, int64_t now);
     static void InsertCoupon(PgConnection& conn, const std::string& userId, CouponRow& coupon);
@@ -108,10 +122,25 @@ class PgStorage : public Storage {
     static void OpenPeriod(PgConnection& conn, int64_t now, const PeriodEnd& endFor);
     static std::optional<RankPeriod> FindOpenPeriod(PgConnection& conn);
 
+    // With Redis: the committed row offered to the board; refills the board when it is
+    // not filled (answering none, so that the database answers this time).
+    void OfferScore(int64_t periodId, const BoardRow& stored);
+    // With Redis: after a committed change of what a listed player shows (record, items).
+    void AfterChangeOf(const std::string& userId);
+    void FillBoard(int64_t periodId, bool always);
+    std::optional<std::vector<RankEntry>> BoardTop(int64_t periodId, int limit);
+
     PgPool pool_;
-    // Another server's score may enter the top list at any time: the version moves on with
-    // every read, so a cached list is never taken for current.
+    std::unique_ptr<RedisRankBoard> board_;
+    std::unique_ptr<RedisAttempts> redisAttempts_;
+    // Without Redis another server's score may enter the top list at any time: the version
+    // moves on with every read, so a cached list is never taken for current. With Redis
+    // the servers share its version, and this one answers only when Redis does not (with
+    // the top bit set, so the two never meet).
     mutable std::atomic<uint64_t> listedRanksVersion_{0};
+    // The week the board was last asked about: the one whose listed players a change of
+    // record or items concerns.
+    std::atomic<int64_t> boardPeriod_{0};
 };
 
 }  // namespace qxs::store

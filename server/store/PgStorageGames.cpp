@@ -61,7 +61,9 @@ std::optional<GameRow> PgStorage::Game(const std::string& userId, int64_t gameNo
 
 EndGameResult PgStorage::EndGame(const std::string& userId, int64_t gameNo,
                                  const GameOutcome& outcome, int64_t now) {
-    return pool_.InTransaction([&](PgConnection& conn) {
+    std::optional<BoardRow> ranked;
+    const EndGameResult result = pool_.InTransaction([&](PgConnection& conn) {
+        ranked.reset();
         auto end = conn.Run(
             "UPDATE games SET ended_at = $3, accepted = $4, verdict = $5, score = $6, coins = $7 "
             "WHERE game_no = $1 AND user_id = $2 AND ended_at IS NULL",
@@ -76,13 +78,17 @@ EndGameResult PgStorage::EndGame(const std::string& userId, int64_t gameNo,
             if (outcome.coins > 0)
                 CreditCoins(conn, userId, outcome.coins, "game " + std::to_string(gameNo), now);
             if (outcome.rankPeriod > 0)
-                UpsertScore(conn, outcome.rankPeriod, userId, outcome.score, now);
+                ranked = UpsertScore(conn, outcome.rankPeriod, userId, outcome.score, now);
         }
         return EndGameResult::Recorded;
     });
+    if (ranked) OfferScore(outcome.rankPeriod, *ranked);
+    return result;
 }
 
 int64_t PgStorage::ClaimAttempt(const std::vector<AttemptClaim>& claims, int64_t now) {
+    if (redisAttempts_)
+        if (auto wait = redisAttempts_->Claim(claims, now)) return *wait;
     return pool_.InTransaction([&](PgConnection& conn) -> int64_t {
         int64_t wait = 0;
         std::vector<AttemptCount> counts;
@@ -105,6 +111,8 @@ int64_t PgStorage::ClaimAttempt(const std::vector<AttemptClaim>& claims, int64_t
 }
 
 void PgStorage::ForgiveAttempt(const std::string& key, bool all) {
+    // A claim that Redis did not take was counted in the database: both forgive.
+    if (redisAttempts_) redisAttempts_->Forgive(key, all);
     auto conn = pool_.Acquire();
     if (all)
         conn->Run("DELETE FROM attempts WHERE key = $1", {key});

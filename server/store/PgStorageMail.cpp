@@ -147,7 +147,7 @@ void PgStorage::AddItem(const std::string& userId, int itemNo, int itemType, int
 }
 
 bool PgStorage::EquipItem(const std::string& userId, int itemNo) {
-    return pool_.InTransaction([&](PgConnection& conn) {
+    const bool equipped = pool_.InTransaction([&](PgConnection& conn) {
         auto q = conn.Run("SELECT item_type FROM inventory WHERE user_id = $1 AND item_no = $2",
                           {userId, itemNo});
         if (q.Empty()) return false;
@@ -157,6 +157,8 @@ bool PgStorage::EquipItem(const std::string& userId, int itemNo) {
             {userId, itemNo, q.Int(0, 0)});
         return true;
     });
+    if (equipped) AfterChangeOf(userId);
+    return equipped;
 }
 
 std::vector<CouponRow> PgStorage::Coupons(const std::string& userId, int64_t now) {

@@ -58,26 +58,30 @@ void PgStorage::ClosePeriodNow(int64_t now, const PeriodEnd& endFor,
     });
 }
 
-int64_t PgStorage::UpsertScore(PgConnection& conn, int64_t periodId, const std::string& userId,
-                               int64_t score, int64_t now) {
+BoardRow PgStorage::UpsertScore(PgConnection& conn, int64_t periodId, const std::string& userId,
+                                int64_t score, int64_t now) {
     conn.Run(
         "INSERT INTO rank_scores(period_id, user_id, score, reached_at) VALUES($1, $2, $3, $4) "
         "ON CONFLICT(period_id, user_id) DO UPDATE SET score = excluded.score, "
         "reached_at = excluded.reached_at WHERE excluded.score > rank_scores.score",
         {periodId, userId, score, now});
-    return conn.Run("SELECT score FROM rank_scores WHERE period_id = $1 AND user_id = $2",
-                    {periodId, userId})
-        .Int(0, 0);
+    auto stored = conn.Run(
+        "SELECT score, reached_at FROM rank_scores WHERE period_id = $1 AND user_id = $2",
+        {periodId, userId});
+    return BoardRow{userId, stored.Int(0, 0), stored.Int(0, 1)};
 }
 
 int64_t PgStorage::SaveScore(int64_t periodId, const std::string& userId, int64_t score,
                              int64_t now) {
-    return pool_.InTransaction([&](PgConnection& conn) {
+    const BoardRow stored = pool_.InTransaction([&](PgConnection& conn) {
         return UpsertScore(conn, periodId, userId, score, now);
     });
+    OfferScore(periodId, stored);
+    return stored.score;
 }
 
 std::vector<RankEntry> PgStorage::TopScores(int64_t periodId, int limit) {
+    if (auto fromBoard = BoardTop(periodId, limit)) return *fromBoard;
     auto conn = pool_.Acquire();
     auto q = conn->Run(
         "SELECT s.user_id, s.score, COALESCE(u.record::jsonb ->> 'qxNickName', ''), "
@@ -101,10 +105,19 @@ std::vector<RankEntry> PgStorage::TopScores(int64_t periodId, int limit) {
 }
 
 uint64_t PgStorage::ListedRanksVersion() const {
-    return ++listedRanksVersion_;
+    if (board_)
+        if (auto shared = board_->ListedVersion()) return *shared & ~(1ull << 63);
+    return (1ull << 63) | ++listedRanksVersion_;
 }
 
 std::optional<RankEntry> PgStorage::OwnEntry(int64_t periodId, const std::string& userId) {
+    if (board_) {
+        if (auto place = board_->Place(periodId, userId)) {
+            if (place->rank == 0) return std::nullopt;
+            return RankEntry{place->rank, userId, "", place->score, {}};
+        }
+        FillBoard(periodId, false);
+    }
     auto conn = pool_.Acquire();
     // Better scores, then earlier equal ones, counted over the ranking index.
     auto q = conn->Run(

@@ -113,20 +113,23 @@ json SqliteStorage::MissionTimes(const std::string& userId) {
     return json::parse(q.Text(0));
 }
 
-void SqliteStorage::UpdateMissionTimes(const std::string& userId, const json& members) {
+bool SqliteStorage::UpdateMissionTimes(const std::string& userId, const json& members,
+                                       const MissionTimesCheck& allowed) {
     auto conn = pool_.Acquire();
     Transaction tx(*conn);
     json times = json::object();
     {
         auto q = conn->Query("SELECT mission_times FROM users WHERE user_id = ?1");
         q.Bind(1, userId);
-        if (!q.Step()) return;
+        if (!q.Step()) return false;
         times = json::parse(q.Text(0));
     }
+    if (!allowed(times)) return false;
     for (const auto& [key, value] : members.items()) times[key] = value;
     auto update = conn->Query("UPDATE users SET mission_times = ?2 WHERE user_id = ?1");
     update.Bind(1, userId).Bind(2, times.dump()).Run();
     tx.Commit();
+    return true;
 }
 
 Storage::DailyClaim SqliteStorage::ClaimDailyReward(const std::string& userId, int64_t today,

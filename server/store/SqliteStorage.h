@@ -39,7 +39,8 @@ class SqliteStorage : public Storage {
     bool UpdateUser(const std::string& userId, const json& members, int64_t now) override;
     void SetPushToken(const std::string& userId, const std::string& token) override;
     json MissionTimes(const std::string& userId) override;
-    void UpdateMissionTimes(const std::string& userId, const json& members) override;
+    bool UpdateMissionTimes(const std::string& userId, const json& members,
+                            const MissionTimesCheck& allowed) override;
     DailyClaim ClaimDailyReward(const std::string& userId, int64_t today,
                                 const std::function<int(int day)>& coinsFor,
                                 const std::function<NewMail(int day)>& mailFor,

@@ -81,7 +81,7 @@ EndGameResult SqliteStorage::EndGame(const std::string& userId, int64_t gameNo,
     tx.Commit();
     if (best) {
         board_->Offer(outcome.rankPeriod, userId, best->first, best->second);
-        // The cached top list is built again when this score entered it.
+        // A score that enters the listed ranks makes the cached top list old.
         AfterChangeOf(userId);
     }
     return EndGameResult::Recorded;

@@ -134,7 +134,11 @@ class Storage {
     virtual bool UpdateUser(const std::string& userId, const json& members, int64_t now) = 0;
     virtual void SetPushToken(const std::string& userId, const std::string& token) = 0;
     virtual json MissionTimes(const std::string& userId) = 0;
-    virtual void UpdateMissionTimes(const std::string& userId, const json& members) = 0;
+    // Stores the given mission times over the stored ones when `allowed` accepts the stored
+    // times, in one transaction; false for an unknown user or a refusal.
+    using MissionTimesCheck = std::function<bool(const json& stored)>;
+    virtual bool UpdateMissionTimes(const std::string& userId, const json& members,
+                                    const MissionTimesCheck& allowed) = 0;
 
     // Daily reward: grants the due day once per Korean day. `coinsFor` says how many coins
     // the day adds to the stored total (0: the reward goes out as `mail` instead).

@@ -13,6 +13,7 @@
 #include "net/ServerAPIManager.h"
 #include "popup/Popup_Ok.h"
 #include "puzzle/PuzzleSession.h"
+#include "tutorial/TutorialManager.h"
 
 namespace qx {
 
@@ -21,6 +22,10 @@ void RegisterAppComponents() {
     WireEquippedResources();
     Popup_Ok::replayPuzzle = &SceneHandler::ReplayPuzzle;
     engine::InputScript::sceneLoader = [](const std::string& name) { SceneHandler::LoadScene(name); };
+    SceneHandler::tutorialRunning = [] { return TutorialManager::tutorialManager != nullptr; };
+    SceneHandler::finishTutorial = [] {
+        if (TutorialManager::tutorialManager) TutorialManager::tutorialManager->FinishTutorial();
+    };
     using engine::ComponentRegistry;
     ComponentRegistry::Register<SceneHandler>("SceneHandler");
     ComponentRegistry::Register<GameManager>("GameManager");

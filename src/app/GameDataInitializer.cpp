@@ -121,6 +121,9 @@ void GameDataInitializer::TakeServerGameInfo() {
             canPassDownloadStaticData = true;
     }
     GameInfo::gameInfo = std::make_shared<GameInfo>(*fromServer);
+    // The partner shop's page may embed the game and report its missions.
+    platform::Services::hostPage().SetAllowedOrigin(
+        platform::OriginOf(GameInfo::gameInfo->siteAddr));
 }
 
 engine::Routine GameDataInitializer::InitServerData() {

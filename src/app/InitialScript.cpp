@@ -12,6 +12,7 @@
 #include "data/user/UserInfo.h"
 #include "data/user/UserInfoHandler.h"
 #include "input/Input.h"
+#include "layout/SceneLoader.h"
 #include "net/CloudLogin.h"
 #include "platform/PushMessaging.h"
 #include "platform/ads/AdNetwork.h"
@@ -28,6 +29,7 @@ namespace qx {
 namespace {
 
 constexpr float kMinimumFill = 0.08f;
+constexpr const char* kSoundManagerTemplate = "00_GAME/SoundManager";
 
 }  // namespace
 
@@ -88,6 +90,8 @@ void InitialScript::ShowProgress(float done, bool downloadingSkins) {
 }
 
 void InitialScript::OnFinished_initDataChain() {
+    // The sound service lives from here on; a later copy removes itself.
+    engine::SceneLoader::Instantiate(kSoundManagerTemplate);
     if (!GameConstant::ToDoTutorial) {
         SceneHandler::LoadScene_lobby();
         return;

@@ -16,6 +16,7 @@
 #include "puzzle/GameScript.h"
 #include "puzzle/GameServices.h"
 #include "routine/Scheduler.h"
+#include "tutorial/TutorialComponents.h"
 #include "ui/EventHandler.h"
 
 namespace qx {
@@ -77,6 +78,7 @@ void WirePuzzleGame(GameServices& s, engine::GameObject& game) {
         s.highScore = user->highScore;
     }
     s.toDoTutorial = GameConstant::ToDoTutorial;
+    WireTutorial(s);
     s.findLevel = FindContentLevel;
     s.onPuzzleClear = [](const LevelDef& level, GameServices::TimePoint start) {
         if (!PuzzleInfoManager::pm) return;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/ItemInfo.h"
+#include "data/LocalDataHandler.h"
 #include "net/ServerAPIManager.h"
 #include "puzzle/InGameResources.h"
 #include "routine/Scheduler.h"
@@ -31,6 +32,8 @@ void WireEquippedResources() {
                              InGameResources::Equip_blockSkin(std::make_shared<const ItemInfo>(item)));
     };
     ServerAPIManager::equipPuzzleBackground = &InGameResources::Equip_puzzleBackground;
+    // Read at every lookup, so the settings' switch takes effect with the next drawing.
+    InGameResources::colorBlindSkinOn = &LocalDataHandler::IsColorBlindSkinOn;
     InGameResources::skinDownloader = [](int downloadNo, std::function<void(bool)> done) {
         ServerAPIManager* sam = ServerAPIManager::sam;
         if (!sam) {

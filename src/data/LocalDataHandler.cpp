@@ -41,4 +41,8 @@ void LocalDataHandler::SaveSettingCache(const std::string& key, int on) {
     preferences.Save();
 }
 
+bool LocalDataHandler::IsColorBlindSkinOn() {
+    return platform::Services::preferences().GetInt(kColorBlindSkinKey, 0) != 0;
+}
+
 }  // namespace qx

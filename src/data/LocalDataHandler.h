@@ -59,6 +59,10 @@ class LocalDataHandler {
     // `userSetting`, writes them back and raises onChange_bgmSetting.
     static void LoadSettingCache(std::map<std::string, int>& userSetting);
     static void SaveSettingCache(const std::string& key, int on);
+
+    // The local switch of the colour-blind block skin (1 on, 0 off, default off).
+    static constexpr const char* kColorBlindSkinKey = "colorBlindSkin";
+    static bool IsColorBlindSkinOn();
 };
 
 }  // namespace qx

@@ -7,6 +7,7 @@
 namespace qx {
 
 MissionInfoManager::MissionInfoManager() {
+#ifndef NDEBUG
     MissionData normal;
     normal.missionType = MissionType::Normal;
     normal.title = "테스트";
@@ -15,6 +16,29 @@ MissionInfoManager::MissionInfoManager() {
     normal.rewardCount = 99;
     normal.text_btn = "미션하기";
     missions.emplace(normal.missionType, normal);
+#endif
+}
+
+std::optional<MissionInfoManager> MissionInfoManager::FromJsonText(const std::string& text) {
+    auto json = ParseJson(text);
+    if (!json) return std::nullopt;
+    const auto* data = ResultData(*json);
+    if (!data || !data->is_array()) return std::nullopt;
+    MissionInfoManager manager;
+    for (const auto& record : *data) {
+        WireReader in(record);
+        MissionData mission;
+        const int type = in.Int("qxMissionType");
+        mission.title = in.Str("qxTitle");
+        mission.explanation = in.Str("qxExplanation");
+        mission.rewardItemNo = in.Int("qxRewardItemNo");
+        mission.rewardCount = in.Int("qxRewardCount");
+        mission.text_btn = in.Str("qxButtonText");
+        if (!in.ok() || type < 0 || type > static_cast<int>(MissionType::GetRankTicket)) continue;
+        mission.missionType = static_cast<MissionType>(type);
+        manager.missions[mission.missionType] = mission;
+    }
+    return manager;
 }
 
 const MissionData* MissionInfoManager::GetMissionData(MissionType type) const {
@@ -76,6 +100,25 @@ void LastMissionTime::UpdateRankTicketTime_local() {
     if (!lmt) return;
     lmt->rankTicketTime = DateTime::Now();
     lmt->s_rankTicketTime = DataProcesser::Get_serverTime_fromDateTime(lmt->rankTicketTime);
+}
+
+bool LastMissionTime::PaidInThisPeriod(MissionType type) {
+    if (!lmt) return false;
+    const DateTime today = DateTime::Today();
+    switch (type) {
+        case MissionType::KakaoTalkShare:
+            return lmt->KakaotalkShareTime.Date() == today;
+        case MissionType::Browsing:
+            return lmt->BrowsingTime.Date() == today;
+        case MissionType::Purchase:
+            return lmt->PurchaseTime.Date() == today;
+        case MissionType::InstallReward:
+            return lmt->InstallRewardTime.Date() == today;
+        case MissionType::GetRankTicket:
+            return !CanGetRankTicket();
+        default:
+            return false;
+    }
 }
 
 }  // namespace qx

@@ -20,13 +20,18 @@ struct MissionData {
     std::string text_btn;
 };
 
-// The built-in mission list, made afresh each time the list is opened.
+// The mission list of the server's content; a debug build adds a test mission.
 class MissionInfoManager {
   public:
     std::map<MissionType, MissionData> missions;
 
     MissionInfoManager();
+    // From the mission-list answer; records that do not read are skipped.
+    // Nothing when the answer cannot be read.
+    static std::optional<MissionInfoManager> FromJsonText(const std::string& text);
     const MissionData* GetMissionData(MissionType type) const;
+
+    static inline std::shared_ptr<MissionInfoManager> mm;
 };
 
 // Wire (LMT): the times the user last did each mission, all texts.
@@ -65,6 +70,9 @@ class LastMissionTime {
     // One free rank ticket in each half day (00:00-12:00, 12:00-24:00).
     static bool CanGetRankTicket();
     static void UpdateRankTicketTime_local();
+    // Whether the mission has paid in its period by these times: the free rank
+    // tickets in this half day, the others today. False without times.
+    static bool PaidInThisPeriod(MissionType type);
 };
 
 }  // namespace qx

@@ -2,14 +2,18 @@
 
 #include "ads/AdComponents.h"
 #include "app/AppComponents.h"
+#include "bridge/JavascriptReceiver.h"
 #include "layout/ComponentRegistry.h"
 #include "main/showcase/ShowcaseComponents.h"
+#include "meta/MetaComponents.h"
+#include "meta/profile/ProfileComponents.h"
+#include "meta/rank/RankComponents.h"
 #include "main/showcase/ShowcaseScreen.h"
 #include "popup/PopupComponents.h"
 #include "puzzle/PuzzleComponents.h"
-#include "meta/profile/ProfileComponents.h"
-#include "meta/rank/RankComponents.h"
+#include "sound/SoundComponents.h"
 #include "store/StoreComponents.h"
+#include "tutorial/TutorialComponents.h"
 #include "ui/EventSystem.h"
 #include "ui/stdClasses.h"
 
@@ -23,6 +27,10 @@ void RegisterGameComponents() {
     RegisterAppComponents();
     RegisterAdComponents();
     RegisterPuzzleComponents();
+    RegisterMetaComponents();
+    engine::ComponentRegistry::Register<JavascriptReceiver>("JavascriptReceiver");
+    RegisterSoundComponents();
+    RegisterTutorialComponents();
     RegisterStoreComponents();
     RegisterProfileComponents();
     RegisterRankComponents();

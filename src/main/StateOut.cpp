@@ -5,6 +5,7 @@
 #include "data/user/UserInfoHandler.h"
 #include "layout/SceneManager.h"
 #include "popup/PopupWatch.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/EventHandler.h"
 
 namespace qx {
@@ -40,7 +41,8 @@ void StateOut::Write(nlohmann::json line) {
 
 void StateOut::Watch() {
     engine::SceneManager::Get().sceneLoaded.Subscribe([this](const std::string& name) {
-        Write({{"frame", Frame()}, {"event", "scene"}, {"name", name}});
+        Write({{"frame", Frame()}, {"event", "scene"}, {"name", name},
+               {"tutorial", TutorialManager::tutorialManager != nullptr}});
     });
     PopupWatch::changed().Subscribe([this](const std::string& name, bool open) {
         Write({{"frame", Frame()}, {"event", "popup"}, {"name", name}, {"open", open}});

@@ -28,6 +28,7 @@ inline constexpr ScrambledText kMailReceiveAll{"v1/qx/mail/receive-all"};
 inline constexpr ScrambledText kMailDelete{"v1/qx/mail/delete"};
 inline constexpr ScrambledText kDailyRewardInfo{"v1/qx/daily-reward-info"};
 inline constexpr ScrambledText kDailyReward{"v1/qx/daily-reward"};
+inline constexpr ScrambledText kMissionInfo{"v1/qx/mission-info"};
 inline constexpr ScrambledText kMissionTime{"v1/qx/mission-time"};
 // Shared by the mission times and the rank ticket.
 inline constexpr ScrambledText kMissionTimeUpdate{"v1/qx/mission-time/update"};

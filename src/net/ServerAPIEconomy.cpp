@@ -4,6 +4,7 @@
 #include "data/DataProcesser.h"
 #include "data/GameConstant.h"
 #include "data/MailInfo.h"
+#include "data/MissionInfo.h"
 #include "data/RewardInfo.h"
 #include "data/UserInvenInfo.h"
 #include "data/user/UserInfo_temp.h"
@@ -138,6 +139,15 @@ engine::Routine ServerAPIManager::GetDailyReward() {
     co_await request->Get_json();
 }
 
+engine::Routine ServerAPIManager::GetMissionInfo() {
+    auto request = c_get_json_missionInfo = Make(api::kMissionInfo.str());
+    co_await request->Get_json();
+    std::string data;
+    if (!request->TryGetData(data)) co_return;
+    if (auto missions = MissionInfoManager::FromJsonText(data))
+        MissionInfoManager::mm = std::make_shared<MissionInfoManager>(std::move(*missions));
+}
+
 engine::Routine ServerAPIManager::GetUserMissionTime() {
     auto request = c_get_json_missionTimeInfo = Make(api::kMissionTime.str(), UserIdQuery());
     co_await request->Get_json();
@@ -146,6 +156,8 @@ engine::Routine ServerAPIManager::GetUserMissionTime() {
 engine::Routine ServerAPIManager::UpdateUserMissionTime(int missionType) {
     const char* key = missionType == 0   ? "qxKakaotalkShareTime"
                       : missionType == 1 ? "qxBrowsingTime"
+                      : missionType == 2 ? "qxPurchaseTime"
+                      : missionType == 3 ? "qxInstallRewardTime"
                                          : nullptr;
     if (!key) co_return;
     // Named: GCC 12 destroys a lambda made inside a co_await operand twice.

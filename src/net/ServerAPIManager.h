@@ -77,6 +77,7 @@ class ServerAPIManager : public engine::Component {
     std::shared_ptr<NetworkRoutine> c_post_json_deleteMail;
     std::shared_ptr<NetworkRoutine> c_get_json_getDailyRewardInfo;
     std::shared_ptr<NetworkRoutine> c_get_json_getDailyReward;
+    std::shared_ptr<NetworkRoutine> c_get_json_missionInfo;
     std::shared_ptr<NetworkRoutine> c_get_json_missionTimeInfo;
     std::shared_ptr<NetworkRoutine> c_post_json_missionTime;
     std::shared_ptr<NetworkRoutine> c_get_json_clearInviteMission;
@@ -133,8 +134,12 @@ class ServerAPIManager : public engine::Component {
     engine::Routine DeleteMail(MailInfo mailInfo);
     engine::Routine GetDailyRewardInfo(int lastDay);
     engine::Routine GetDailyReward();
+    // The mission list; on success MissionInfoManager::mm holds it.
+    engine::Routine GetMissionInfo();
     engine::Routine GetUserMissionTime();
-    // Type 0 records the share, type 1 the browsing; any other type sends nothing.
+    // Records that the share (0), browsing (1), purchase (2) or install (3) mission paid;
+    // the server refuses a mission that has paid in its period already. Other types send
+    // nothing.
     engine::Routine UpdateUserMissionTime(int missionType);
     engine::Routine UpdateRankTicketTime();
     engine::Routine ClearInviteMission();

@@ -28,6 +28,7 @@ struct Registry {
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<PushMessaging> push;
     std::unique_ptr<Browser> browser;
+    std::unique_ptr<HostPage> hostPage;
     std::string dataFolder;
     std::string assetsFolder;
 };
@@ -105,6 +106,10 @@ Browser& Services::browser() {
     return GetOrMake(registry().browser, [] { return std::make_unique<NativeBrowser>(); });
 }
 
+HostPage& Services::hostPage() {
+    return GetOrMake(registry().hostPage, [] { return std::make_unique<HostPage>(); });
+}
+
 void Services::Install(std::unique_ptr<Clock> service) {
     registry().clock = std::move(service);
 }
@@ -135,6 +140,9 @@ void Services::Install(std::unique_ptr<PushMessaging> service) {
 }
 void Services::Install(std::unique_ptr<Browser> service) {
     registry().browser = std::move(service);
+}
+void Services::Install(std::unique_ptr<HostPage> service) {
+    registry().hostPage = std::move(service);
 }
 
 const std::string& Services::dataFolder() {

@@ -10,6 +10,7 @@
 #include "platform/CryptoRandom.h"
 #include "platform/Device.h"
 #include "platform/FileSystem.h"
+#include "platform/HostPage.h"
 #include "platform/Preferences.h"
 #include "platform/PushMessaging.h"
 #include "platform/Resources.h"
@@ -31,6 +32,7 @@ class Services {
     static Analytics& analytics();
     static PushMessaging& push();
     static Browser& browser();
+    static HostPage& hostPage();
 
     static void Install(std::unique_ptr<Clock> service);
     static void Install(std::unique_ptr<FileSystem> service);
@@ -42,6 +44,7 @@ class Services {
     static void Install(std::unique_ptr<Analytics> service);
     static void Install(std::unique_ptr<PushMessaging> service);
     static void Install(std::unique_ptr<Browser> service);
+    static void Install(std::unique_ptr<HostPage> service);
 
     // The persistent data folder (no trailing "/"); the native default is a
     // per-user folder, the entry points may choose another (--data-dir).

@@ -3,6 +3,10 @@
 #include "core/GameObject.h"
 #include "popup/CarriedPopup.h"
 #include "popup/Popup_Ok.h"
+#include "popup/mission/Popup_MissionComplete.h"
+#include "popup/mission/Popup_MissionFail.h"
+#include "popup/mission/Popup_Mission_Store.h"
+#include "routine/Scheduler.h"
 #include "ui/EventHandler.h"
 #include "ui/PersistentInstance.h"
 
@@ -27,14 +31,18 @@ void SuperCanvas::Awake() {
     touchGuard = gameObject().FindChild("TouchGuard");
     SetActive_touchGuard(false);
     popup_buyHeart = SetUpCarried("Popup_buyHeart");
-    popup_mission_store = SetUpCarried("Popup_mission_store");
+    popup_mission_store = dynamic_cast<Popup_Mission_Store*>(SetUpCarried("Popup_mission_store"));
     popup_ok = dynamic_cast<Popup_Ok*>(SetUpCarried("Popup_ok"));
-    popup_missionComplete = SetUpCarried("Popup_missionComplete");
-    popup_failGetRankTicket = SetUpCarried("Popup_failGetRankTicket");
-    popup_missionFail = SetUpCarried("Popup_missionFail");
+    popup_missionComplete =
+        dynamic_cast<Popup_MissionComplete*>(SetUpCarried("Popup_missionComplete"));
+    popup_failGetRankTicket =
+        dynamic_cast<Popup_FailGetRankTicket*>(SetUpCarried("Popup_failGetRankTicket"));
+    popup_missionFail = dynamic_cast<Popup_MissionFail*>(SetUpCarried("Popup_missionFail"));
     EventHandler& hub = EventHandler::Get();
     hub.showMission.Subscribe(*this, [this](int m) { mode = m; });
     hub.doMission.Subscribe(*this, [this](const MissionData& m) { _currMission = m; });
+    hub.onMission_getRankTicket.Subscribe(
+        *this, [this] { engine::StartRoutine(this, OnClick_btn_getRankTicket()); });
     initialized = true;
 }
 

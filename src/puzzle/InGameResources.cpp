@@ -123,11 +123,28 @@ void InGameResources::InitDefaultResource() {
     COLOR_LINECLEAR_default = COLOR_LINECLEAR;
 }
 
+bool InGameResources::UseColorBlindSkin() {
+    if (!colorBlindSkinOn || !colorBlindSkinOn()) return false;
+    if (dic_blockColor_colorBlind.empty()) {
+        dic_blockColor_colorBlind =
+            LoadNumberedSprites(std::string(kColorBlindSkinFolder) + "BlockColor");
+        dic_target_colorBlind = LoadNumberedSprites(std::string(kColorBlindSkinFolder) + "Target");
+    }
+    return !dic_blockColor_colorBlind.empty();
+}
+
 InGameResources::SpritePtr InGameResources::GetSprite_PuzzleTarget(int targetNo) {
+    if (UseColorBlindSkin())
+        if (auto it = dic_target_colorBlind.find(targetNo); it != dic_target_colorBlind.end())
+            return it->second;
     return Lookup(dic_target, dic_target_default, targetNo);
 }
 
 InGameResources::SpritePtr InGameResources::GetSprite_PuzzleBlockColor(int colorNo) {
+    if (UseColorBlindSkin())
+        if (auto it = dic_blockColor_colorBlind.find(colorNo);
+            it != dic_blockColor_colorBlind.end())
+            return it->second;
     return Lookup(dic_blockColor, dic_blockColor_default, colorNo);
 }
 
@@ -219,7 +236,8 @@ engine::Routine InGameResources::Equip_blockSkin(std::shared_ptr<const ItemInfo>
 void InGameResources::ResetForTest() {
     for (SpriteMap* map :
          {&dic_profile, &dic_board, &dic_board_default, &dic_background, &dic_background_default,
-          &dic_blockColor, &dic_blockColor_default, &dic_target, &dic_target_default})
+          &dic_blockColor, &dic_blockColor_default, &dic_target, &dic_target_default,
+          &dic_blockColor_colorBlind, &dic_target_colorBlind})
         map->clear();
     ItemNo_background = ITEMID_NONE;
     ItemNo_blockSkin = ITEMID_NONE;
@@ -229,6 +247,7 @@ void InGameResources::ResetForTest() {
           &COLOR_COMBO_COUNT_OUTLINE_default, &COLOR_LINECLEAR, &COLOR_LINECLEAR_default})
         table->fill(std::nullopt);
     skinDownloader = nullptr;
+    colorBlindSkinOn = nullptr;
 }
 
 }  // namespace qx

@@ -47,6 +47,13 @@ class InGameResources {
     using SkinDownload = std::function<void(int downloadNo, std::function<void(bool)> done)>;
     static inline SkinDownload skinDownloader;
 
+    // The built-in colour-blind skin: blocks marked with a shape as well as a
+    // colour. While `colorBlindSkinOn` answers true its blocks and target icons
+    // are drawn over whatever skin is equipped. Empty: never.
+    static constexpr const char* kColorBlindSkinFolder = "03_Puzzle/Skin/ColorBlind/";
+    static inline std::function<bool()> colorBlindSkinOn;
+    static inline SpriteMap dic_blockColor_colorBlind, dic_target_colorBlind;
+
     // Loads the default sets and the default colour tables (once at start-up).
     static void InitDefaultResource();
 
@@ -73,6 +80,7 @@ class InGameResources {
 
   private:
     static void RestoreDefaults();
+    static bool UseColorBlindSkin();
     static void LoadBuiltInSkin(int downloadNo);
     static bool LoadDownloadedSkin(int downloadNo);
     static void SetColorTables(const std::string& colorText);

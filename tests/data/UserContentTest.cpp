@@ -270,10 +270,17 @@ TEST_F(UserContentTest, SmallRecords) {
     EXPECT_EQ(days.GetDayReward(2)->rewardNo, 501);
     EXPECT_FALSE(days.GetDayReward(3));
 
-    MissionInfoManager missions;
-    ASSERT_TRUE(missions.GetMissionData(MissionType::Normal));
-    EXPECT_EQ(missions.GetMissionData(MissionType::Normal)->rewardCount, 99);
-    EXPECT_FALSE(missions.GetMissionData(MissionType::Browsing));
+    auto missions = MissionInfoManager::FromJsonText(
+        Answer(nlohmann::json::array({{{"qxMissionType", 1}, {"qxTitle", "구경하기"},
+                                       {"qxExplanation", "둘러봐요"}, {"qxRewardItemNo", 4},
+                                       {"qxRewardCount", 50}, {"qxButtonText", "가기"}},
+                                      {{"qxMissionType", 42}, {"qxTitle", "x"}},
+                                      {{"qxTitle", "no type"}}})));
+    ASSERT_TRUE(missions);
+    ASSERT_TRUE(missions->GetMissionData(MissionType::Browsing));
+    EXPECT_EQ(missions->GetMissionData(MissionType::Browsing)->rewardCount, 50);
+    EXPECT_FALSE(missions->GetMissionData(MissionType::Purchase));
+    EXPECT_FALSE(MissionInfoManager::FromJsonText("{}"));
 
     EXPECT_FALSE(AdData::FromJsonText(Answer({{"qx_adv_no", ""}, {"qx_mall_url", "x"}})));
     EXPECT_EQ(AdData::FromJsonText(Answer({{"qx_adv_no", "7"}, {"qx_mall_url", "http://p"}}))->url,

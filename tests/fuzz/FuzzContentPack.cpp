@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kFiles[] = {"pack.json",      "files.json",        "items.json",
                                   "puzzles.json",   "places.json",       "works.json",
-                                  "schedules.json", "daily-rewards.json", "rank-rewards.json",
+                                  "schedules.json", "daily-rewards.json", "rank-rewards.json", "missions.json",
                                   "adverts.json"};
 constexpr size_t kFileCount = sizeof kFiles / sizeof kFiles[0];
 

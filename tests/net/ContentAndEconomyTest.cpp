@@ -130,7 +130,8 @@ TEST_F(ContentAndEconomyTest, DailyRewardTableAsksDayByDay) {
 }
 
 TEST_F(ContentAndEconomyTest, MissionTimeOfAnUnsupportedTypeSendsNothing) {
-    Run(sam->UpdateUserMissionTime(2));
+    Run(sam->UpdateUserMissionTime(4));
+    Run(sam->UpdateUserMissionTime(6));
     Run(sam->UpdateUserMissionTime(-1));
     EXPECT_TRUE(http->sent.empty());
 }
@@ -160,6 +161,13 @@ TEST_F(ContentAndEconomyTest, MissionTimeKeysAndTheRetryOnAnUnstoredUpdate) {
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_TRUE(json::parse(sent[3].body).contains("qxBrowsingTime"));
     EXPECT_EQ(errors.size(), 3u);
+
+    Run(sam->UpdateUserMissionTime(2));
+    Run(sam->UpdateUserMissionTime(3));
+    sent = SentTo("v1/qx/mission-time/update");
+    ASSERT_EQ(sent.size(), 6u);
+    EXPECT_TRUE(json::parse(sent[4].body).contains("qxPurchaseTime"));
+    EXPECT_TRUE(json::parse(sent[5].body).contains("qxInstallRewardTime"));
 }
 
 TEST_F(ContentAndEconomyTest, PlaceListIsKeptWithItsScheduleNumber) {

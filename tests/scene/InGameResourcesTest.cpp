@@ -49,6 +49,29 @@ TEST_F(InGameResourcesTest, DefaultSetsHoldEveryNumberedSprite) {
     EXPECT_EQ(InGameResources::COLOR_COMBO_TEXT_UNDER[0], (engine::Color{1, 1, 1, 1}));
 }
 
+TEST_F(InGameResourcesTest, ColorBlindSkinIsDrawnOverTheEquippedSkinWhileItsSwitchIsOn) {
+    Equip(8008, 10001);
+    const auto ice = InGameResources::GetSprite_PuzzleBlockColor(3);
+    const std::string folder = InGameResources::kColorBlindSkinFolder;
+    const auto marked = InGameResources::LoadNumberedSprites(folder + "BlockColor");
+    const auto markedTargets = InGameResources::LoadNumberedSprites(folder + "Target");
+    ASSERT_EQ(marked.size(), 16u);
+    ASSERT_EQ(markedTargets.size(), 6u);
+
+    bool on = true;
+    InGameResources::colorBlindSkinOn = [&on] { return on; };
+    for (int n = 0; n <= 15; ++n)
+        EXPECT_EQ(InGameResources::GetSprite_PuzzleBlockColor(n), marked.at(n)) << "block " << n;
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(InGameResources::GetSprite_PuzzleTarget(n), markedTargets.at(n)) << "target " << n;
+    EXPECT_NE(marked.at(3), ice);
+    // Numbers the skin does not draw still come from the equipped set.
+    EXPECT_EQ(InGameResources::GetSprite_PuzzleBlockColor(16), nullptr);
+
+    on = false;
+    EXPECT_EQ(InGameResources::GetSprite_PuzzleBlockColor(3), ice);
+}
+
 TEST_F(InGameResourcesTest, MissingEntriesOfTheCurrentSetFallBackToTheDefaults) {
     const auto defaultFive = InGameResources::GetSprite_PuzzleBlockColor(5);
     auto own = InGameResources::GetSprite_PuzzleBlockColor(2);

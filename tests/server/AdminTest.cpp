@@ -37,7 +37,7 @@ TEST_F(Admin, ShowsAUserAndChecksAndImportsPacks) {
     EXPECT_EQ(json::parse(output)["qxNickName"], "보여줘");
 
     ASSERT_EQ(server.Admin({"check-content"}, &output), 0);
-    EXPECT_NE(output.find("61 puzzles"), std::string::npos) << output;
+    EXPECT_NE(output.find("84 puzzles"), std::string::npos) << output;
 
     // Import installs a checked copy where --content points; a broken source changes nothing.
     const auto installed = folder.path() / "installed";

@@ -68,7 +68,7 @@ TEST_F(PackCopy, BrokenPackNamesTheFileAndTheEntry) {
              places[0]["puzzles"].erase(0);
              p.Write("places.json", places);
          },
-         "places.json: place 101 picture: has 18 blocks for 17 puzzles"},
+         "places.json: place 101 picture: has 30 blocks for 29 puzzles"},
         {"full row",
          [](PackCopy& p) {
              json puzzles = p.Read("puzzles.json");

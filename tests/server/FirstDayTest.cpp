@@ -1,5 +1,7 @@
 // A new player's first days against the real server: the calls of the client's start-up
 // chain, the daily reward, mail, inventory and coupons.
+#include <set>
+
 #include "ApiFixture.h"
 
 namespace qxs::testing {
@@ -242,22 +244,48 @@ TEST_F(FirstDay, InvitedPlayerGetsTheWelcomeRewardOnce) {
         400);
 }
 
-TEST_F(FirstDay, MissionTimesAreKeptPerMission) {
+TEST_F(FirstDay, AMissionPaysOncePerPeriodAtTheServersTime) {
     NewUser(kUser);
+    EXPECT_EQ(Get("/v1/qx/mission-time?userId=" + kUser).data()["qxRankTicketTime"], "");
+    struct Claim {
+        int day, hour, minute;
+        const char* key;
+        int status;
+    } claims[] = {
+        {6, 11, 59, "qxRankTicketTime", 200}, {6, 12, 0, "qxRankTicketTime", 200},
+        {6, 23, 0, "qxRankTicketTime", 409},  {7, 0, 0, "qxRankTicketTime", 200},
+        {6, 23, 59, "qxBrowsingTime", 200},   {6, 23, 59, "qxBrowsingTime", 409},
+        {7, 0, 0, "qxBrowsingTime", 200},     {7, 9, 0, "qxKakaotalkShareTime", 200},
+        {7, 9, 1, "qxKakaotalkShareTime", 409},
+    };
+    for (const Claim& c : claims) {
+        SCOPED_TRACE(std::string(c.key) + " on day " + std::to_string(c.day) + " at " +
+                     std::to_string(c.hour) + ":" + std::to_string(c.minute));
+        server.SetClock(KoreanTime(2024, 3, c.day, c.hour, c.minute));
+        // The client's own time is not what counts.
+        Reply update = Post("/v1/qx/mission-time/update",
+                            {{"qxUserId", kUser}, {c.key, "2030-01-01T00:00:00"}});
+        EXPECT_EQ(update.status, c.status);
+        if (c.status == 200) EXPECT_EQ(update.data()["qxUserId"], kUser);  // the user record
+    }
     json times = Get("/v1/qx/mission-time?userId=" + kUser).data();
-    EXPECT_EQ(times["qxRankTicketTime"], "");
-    Reply update = Post("/v1/qx/mission-time/update",
-                        {{"qxUserId", kUser}, {"qxRankTicketTime", "2024-03-06T10:00:00"}});
-    ASSERT_EQ(update.status, 200);
-    EXPECT_EQ(update.data()["qxUserId"], kUser);  // the answer is the user record
-    Post("/v1/qx/mission-time/update",
-         {{"qxUserId", kUser}, {"qxBrowsingTime", "2024-03-06T11:00:00"}});
-    times = Get("/v1/qx/mission-time?userId=" + kUser).data();
-    EXPECT_EQ(times["qxRankTicketTime"], "2024-03-06T10:00:00");
-    EXPECT_EQ(times["qxBrowsingTime"], "2024-03-06T11:00:00");
+    EXPECT_EQ(times["qxRankTicketTime"], "2024-03-07T00:00:00+09:00");
+    EXPECT_EQ(times["qxKakaotalkShareTime"], "2024-03-07T09:00:00+09:00");
     EXPECT_EQ(Post("/v1/qx/mission-time/update", {{"qxUserId", kUser}, {"qxBrowsingTime", "later"}})
                   .status,
               400);
+}
+
+TEST_F(FirstDay, TheMissionListComesFromTheContentPack) {
+    json missions = Get("/v1/qx/mission-info").data();
+    ASSERT_EQ(missions.size(), 5u);
+    std::set<int> types;
+    for (const json& m : missions) {
+        types.insert(m["qxMissionType"].get<int>());
+        EXPECT_FALSE(m["qxTitle"].get<std::string>().empty());
+        EXPECT_GT(m["qxRewardCount"].get<int>(), 0);
+    }
+    EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 6}));
 }
 
 TEST_F(FirstDay, AcknowledgedWritesSurviveAKilledServer) {

@@ -1,5 +1,5 @@
 // What a load balancer relies on: the health answer, and a stop that answers every request
-// the server already took before it ends.
+// the server already took before it ends; and the Redis a server will not start with.
 #include <sys/wait.h>
 
 #include <chrono>
@@ -29,6 +29,9 @@ TEST_F(Operations, AStoppingServerAnswersTheRequestItIsReadingAndThenEnds) {
     RawConnection idle(server.port());
     ASSERT_TRUE(inFlight.Send(head + body.substr(0, 10)));
     ASSERT_TRUE(idle.Send(""));
+    // A request answered after both connected means the server has taken both from the
+    // port's queue: a stop closes the port, and the system resets what is still queued.
+    ASSERT_EQ(Get("/v1/qx/current-time").status, 200);
 
     server.AskToStop();
     // Once the port refuses new clients the server is stopping; the half-sent request is
@@ -50,6 +53,27 @@ TEST_F(Operations, AStoppingServerAnswersTheRequestItIsReadingAndThenEnds) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     server.Start();
     EXPECT_EQ(Get("/v1/qx/user-info?userId=inflight_QX").data()["qxNickName"], "kept");
+}
+
+TEST_F(Operations, RefusesToStartWithARedisItCannotUse) {
+    // Refused before the file would be made.
+    const std::string file = "never-made.db";
+    struct Case {
+        std::string database, redis, message;
+    };
+    const Case cases[] = {
+        {file, "/no/such/redis.sock", "--redis needs a PostgreSQL --db"},
+        {server.database(), "localhost", "--redis wants HOST:PORT"},
+        {server.database(), "localhost:99999", "--redis wants a port from 1 to 65535"},
+    };
+    for (const auto& c : cases) {
+        std::string output;
+        const int code = RunProgram({QX_SERVER_BIN, "--port", "0", "--db", c.database, "--content",
+                                     QX_CONTENT_DIR, "--redis", c.redis},
+                                    &output);
+        EXPECT_EQ(code, 2) << c.redis << ": " << output;
+        EXPECT_NE(output.find(c.message), std::string::npos) << c.redis << ": " << output;
+    }
 }
 
 }  // namespace

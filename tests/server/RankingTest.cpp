@@ -28,6 +28,19 @@ class Ranking : public ApiTest {
     }
 };
 
+// The top list a server built for one request is not served again once a game changed it.
+TEST_F(Ranking, AGameShowsInTheNextTopList) {
+    NewUser("first_QX");
+    NewUser("second_QX");
+    const int64_t first = Score("first_QX");
+    ASSERT_EQ(Get("/v1/qx/rank-info?userId=first_QX").data()["topScore"].size(), 1u);
+    const int64_t second = Score("second_QX");
+    const json top = Get("/v1/qx/rank-info?userId=first_QX").data()["topScore"];
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0]["qxHighScore"], std::max(first, second));
+    EXPECT_EQ(top[1]["qxHighScore"], std::min(first, second));
+}
+
 TEST_F(Ranking, TopListShowsOwnIdOnlyAndKeepsEachWeeksBest) {
     std::vector<std::pair<std::string, int64_t>> players;
     for (const std::string id : {"alpha_QX", "bravo_QX", "charlie_QX", "delta_QX"}) {

@@ -1,6 +1,9 @@
-// Three servers on one PostgreSQL database with the clients spread over them: the same
-// answers as one server, every once-only grant given once while the servers race for it,
-// and a server killed hard losing nothing it acknowledged.
+// Three servers on one PostgreSQL database with the clients spread over them, on the
+// database alone and with Redis beside it: the same answers as one server, every once-only
+// grant given once while the servers race for it, the login limits held across them, and a
+// server killed hard losing nothing it acknowledged.
+#include <libpq-fe.h>
+
 #include <latch>
 #include <thread>
 
@@ -9,10 +12,14 @@
 namespace qxs::testing {
 namespace {
 
-class SharedDatabase : public ApiTest {
+class SharedDatabase : public ApiTest, public ::testing::WithParamInterface<bool> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(UsesPostgres()) << "runs on the PostgreSQL test cluster (QX_TEST_POSTGRES)";
+        if (GetParam()) {
+            ASSERT_TRUE(UsesRedis()) << "runs with the test Redis (QX_TEST_REDIS)";
+        }
+        for (size_t i = 0; i < kServers; ++i) On(i).redis = GetParam() ? RedisSocket() : "";
         ApiTest::SetUp();
         for (auto& other : others) other.Start();
     }
@@ -78,13 +85,53 @@ class SharedDatabase : public ApiTest {
         return count;
     }
 
+    // The ranking as the database alone answers it: a server on the same database without
+    // Redis.
+    json RankingFromTheDatabase(const std::string& user) {
+        TempFolder folder;
+        ServerProcess reference(folder.path(), QX_CONTENT_DIR, server.database());
+        reference.redis.clear();
+        reference.SetClock(server.clock());
+        reference.Start();
+        auto client = reference.Client();
+        client.set_default_headers({{kSecretHeader, secrets[user]}});
+        return testing::Get(client, "/v1/qx/rank-info?userId=" + user).data();
+    }
+
+    json RankInfo(size_t index, const std::string& user) {
+        return Call(index, user, "GET", "/v1/qx/rank-info?userId=" + user).data();
+    }
+
+    // Rows of one statement on the shared database.
+    int CountRows(const char* sql) {
+        PGconn* conn = PQconnectdb(server.database().c_str());
+        PGresult* result = PQexec(conn, sql);
+        const int count =
+            PQresultStatus(result) == PGRES_TUPLES_OK ? std::stoi(PQgetvalue(result, 0, 0)) : -1;
+        PQclear(result);
+        PQfinish(conn);
+        return count;
+    }
+
+    std::string NewPlayer(size_t index, const std::string& id) {
+        Reply made = Call(index, id, "POST", "/v1/qx/new-user", {{"qxUserId", id}, {"qxNickName", id}});
+        EXPECT_EQ(made.status, 200);
+        secrets[id] = made.issuedSecret;
+        return id;
+    }
+
     TempFolder secondFolder, thirdFolder;
     ServerProcess others[kServers - 1] = {
         ServerProcess(secondFolder.path(), QX_CONTENT_DIR, server.database()),
         ServerProcess(thirdFolder.path(), QX_CONTENT_DIR, server.database())};
 };
 
-TEST_F(SharedDatabase, OnceOnlyGrantsAreGivenOnceWhileServersRace) {
+INSTANTIATE_TEST_SUITE_P(Backends, SharedDatabase, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return info.param ? "WithRedis" : "DatabaseOnly";
+                         });
+
+TEST_P(SharedDatabase, OnceOnlyGrantsAreGivenOnceWhileServersRace) {
     NewUser("racer_QX");
     ASSERT_EQ(server.Admin({"send-mail", "--user", "racer_QX", "--item", "8001", "--count", "1",
                             "--title", "coupon"}),
@@ -113,19 +160,15 @@ TEST_F(SharedDatabase, OnceOnlyGrantsAreGivenOnceWhileServersRace) {
               1);
 }
 
-TEST_F(SharedDatabase, RankingAndTheWeeklyCloseAreTheSameOnEveryServer) {
+TEST_P(SharedDatabase, RankingAndTheWeeklyCloseAreTheSameOnEveryServer) {
     const std::vector<std::string> players = {"one_QX", "two_QX", "three_QX", "four_QX"};
     for (size_t i = 0; i < players.size(); ++i) {
-        Reply made = Call(i % kServers, players[i], "POST", "/v1/qx/new-user",
-                          {{"qxUserId", players[i]}, {"qxNickName", players[i]}});
-        ASSERT_EQ(made.status, 200);
-        secrets[players[i]] = made.issuedSecret;
+        NewPlayer(i % kServers, players[i]);
         PlayAcross(i % kServers, (i + 1) % kServers, players[i]);
     }
-    const json expected = Call(0, "one_QX", "GET", "/v1/qx/rank-info?userId=one_QX").data();
+    const json expected = RankingFromTheDatabase("one_QX");
     ASSERT_EQ(expected["topScore"].size(), players.size());
-    for (size_t i = 1; i < kServers; ++i)
-        EXPECT_EQ(Call(i, "one_QX", "GET", "/v1/qx/rank-info?userId=one_QX").data(), expected);
+    for (size_t i = 0; i < kServers; ++i) EXPECT_EQ(RankInfo(i, "one_QX"), expected);
 
     // Monday: every server meets the ended week at once; it is paid once.
     SetClockEverywhere(KoreanTime(2024, 3, 11, 0, 5));
@@ -136,7 +179,77 @@ TEST_F(SharedDatabase, RankingAndTheWeeklyCloseAreTheSameOnEveryServer) {
               0u);
 }
 
-TEST_F(SharedDatabase, AServerKilledHardLosesNoAcknowledgedWrite) {
+// Every server may keep the top list it built; a change made through another server
+// still shows in the next answer of each.
+TEST_P(SharedDatabase, AChangeOnOneServerShowsInTheNextListOfTheOthers) {
+    for (size_t i = 0; i < 2; ++i) PlayAcross(i, i, NewPlayer(i, "listed" + std::to_string(i) + "_QX"));
+    for (size_t i = 0; i < kServers; ++i) ASSERT_EQ(RankInfo(i, "listed0_QX")["topScore"].size(), 2u);
+
+    PlayAcross(2, 2, NewPlayer(2, "newcomer_QX"));
+    json expected = RankingFromTheDatabase("listed0_QX");
+    ASSERT_EQ(expected["topScore"].size(), 3u);
+    for (size_t i = 0; i < kServers; ++i) EXPECT_EQ(RankInfo(i, "listed0_QX"), expected) << i;
+
+    ASSERT_EQ(Call(1, "listed1_QX", "POST", "/v1/qx/save-user-info",
+                   {{"qxUserId", "listed1_QX"}, {"qxNickName", "renamed"}})
+                  .status,
+              200);
+    expected = RankingFromTheDatabase("listed0_QX");
+    for (size_t i = 0; i < kServers; ++i) EXPECT_EQ(RankInfo(i, "listed0_QX"), expected) << i;
+    EXPECT_NE(expected.dump().find("renamed"), std::string::npos);
+}
+
+TEST_P(SharedDatabase, TheRankingOutlivesARedisRestart) {
+    if (!GetParam()) GTEST_SKIP() << "a test of the ranking in Redis";
+    const std::vector<std::string> players = {"early_QX", "late_QX", "third_QX"};
+    for (size_t i = 0; i < 2; ++i) PlayAcross(i, i + 1, NewPlayer(i, players[i]));
+    const json before = RankInfo(0, "early_QX");
+    ASSERT_EQ(before["topScore"].size(), 2u);
+
+    // Redis comes back empty: the first answers come from the database while one server
+    // fills Redis again, the next ones from Redis, all the same.
+    ASSERT_TRUE(RestartRedis());
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < kServers; ++i)
+            EXPECT_EQ(RankInfo(i, "early_QX"), before) << "server " << i << ", round " << round;
+
+    // A score after the restart takes its place among the refilled ones.
+    PlayAcross(2, 0, NewPlayer(2, players[2]));
+    const json expected = RankingFromTheDatabase("third_QX");
+    ASSERT_EQ(expected["topScore"].size(), 3u);
+    for (size_t i = 0; i < kServers; ++i) EXPECT_EQ(RankInfo(i, "third_QX"), expected);
+}
+
+TEST_P(SharedDatabase, LoginLimitsHoldAcrossServers) {
+    NewPlayer(0, "owner_QX");
+    const auto login = [&](size_t index, const std::string& password, const std::string& device) {
+        return Call(index, device, "POST", "/v1/qx/login-cloud-access",
+                    {{"qxCloudId", "shared01"}, {"qxCloudPw", password}, {"qxDeviceId", device}});
+    };
+    ASSERT_EQ(Call(0, "owner_QX", "POST", "/v1/qx/save-cloud-access",
+                   {{"qxCloudId", "shared01"}, {"qxCloudPw", "rightpw1"}, {"qxDeviceId", "owner_QX"}})
+                  .status,
+              200);
+    // Five wrong guesses spread over the servers use up the id's free attempts on all.
+    for (size_t attempt = 0; attempt < 5; ++attempt) {
+        const Reply guess = login(attempt % kServers, "wrongpw" + std::to_string(attempt), "thief_QX");
+        ASSERT_EQ(guess.status, 200);
+        EXPECT_EQ(guess.data()["qxUserId"], "");
+    }
+    for (size_t i = 0; i < kServers; ++i)
+        EXPECT_EQ(login(i, "rightpw1", "phone_QX").status, 429) << "server " << i;
+    // With Redis the counts live there, and the database is not asked.
+    if (GetParam()) {
+        EXPECT_EQ(CountRows("SELECT COUNT(*) FROM attempts"), 0);
+    }
+
+    SetClockEverywhere(server.clock() + 16 * 60);
+    const Reply restored = login(2, "rightpw1", "phone_QX");
+    EXPECT_EQ(restored.status, 200);
+    EXPECT_EQ(restored.data()["qxUserId"], "owner_QX");
+}
+
+TEST_P(SharedDatabase, AServerKilledHardLosesNoAcknowledgedWrite) {
     std::vector<std::string> users;
     for (int i = 0; i < 20; ++i) {
         const std::string id = "kept" + std::to_string(i) + "_QX";
@@ -149,11 +262,15 @@ TEST_F(SharedDatabase, AServerKilledHardLosesNoAcknowledgedWrite) {
                   200);
         users.push_back(id);
     }
+    const int64_t score = PlayAcross(1, 1, users[0]);
     On(1).KillHard();
     for (size_t i = 0; i < users.size(); ++i) {
         Reply read = Call(2, users[i], "GET", "/v1/qx/user-info?userId=" + users[i]);
         EXPECT_EQ(read.data()["qxNickName"], "nick" + std::to_string(i)) << users[i];
     }
+    const json mine = RankInfo(2, users[0])["myRanking"];
+    EXPECT_EQ(mine["rank"], 1);
+    EXPECT_EQ(mine["qxHighScore"], score);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Verified games over the wire: the server's seed, the replay of the client's log, the
 // ranking fed only by accepted games, and coupons paid only with verified coins.
+#include <map>
+
 #include "ApiFixture.h"
 #include "content/ContentLoader.h"
 #include "puzzle/rules/GameReplay.h"
@@ -86,8 +88,12 @@ TEST_F(VerifiedGames, StageGamesCreditTheirCoins) {
     const content::Pack pack = content::LoadPack(QX_CONTENT_DIR);
     NewUser("stage_QX");
     int64_t credited = 0;
-    // A score goal, target goals and an extra level, each long enough to earn coins.
-    for (int puzzleNo : {226, 309, 316}) {
+    // A score goal, target goals and an extra level: the pack's last of each kind, which
+    // come late in the difficulty curve and take long enough to earn coins.
+    std::map<int, int> lastOfKind;
+    for (const auto& [puzzleNo, puzzle] : pack.puzzles) lastOfKind[puzzle.type] = puzzleNo;
+    ASSERT_EQ(lastOfKind.size(), 3u);
+    for (const auto& [kind, puzzleNo] : lastOfKind) {
         const content::Puzzle& p = pack.puzzles.at(puzzleNo);
         const qx::LevelDef level = qx::LevelDef::FromStrings(p.puzzleNo, p.type, p.map, p.goal);
         const StartedGame game = StartAndPlay("stage_QX", level);

@@ -16,9 +16,9 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from qxlayout.core import write_all  # noqa: E402
-from screens import ads, app, overlays, profile, puzzle, rank, showcase, store  # noqa: E402
+from screens import ads, app, guide, missions, overlays, profile, puzzle, rank, showcase, sound, store, tutorial  # noqa: E402
 
-SCREENS = (overlays, app, showcase, puzzle, ads, store, rank, profile)
+SCREENS = (overlays, missions, guide, app, showcase, puzzle, ads, sound, tutorial, store, rank, profile)
 
 
 def all_layouts():

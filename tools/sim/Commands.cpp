@@ -12,6 +12,8 @@
 #include "Boards.h"
 #include "Play.h"
 #include "Replay.h"
+#include "Tune.h"
+#include "content/ContentPack.h"
 #include "puzzle/BlockShapes.h"
 #include "puzzle/generator/GeneratorQueries.h"
 #include "puzzle/generator/WorkingGrid.h"
@@ -31,6 +33,8 @@ const char kUsage[] =
     "       qx-sim search --board B\n"
     "       qx-sim play --games N --seed S [--difficulty D] [--max-drops M]\n"
     "       qx-sim boards --games N --seed S [--every K]\n"
+    "       qx-sim tune --pack DIR [--games N] [--seed S] [--threads T] [--max-drops M]\n"
+    "                 [--at-order K]\n"
     "B: 64 digits 0..3, row 0 first\n";
 
 using Options = std::map<std::string, std::string>;
@@ -166,6 +170,47 @@ int WriteBoards(const std::vector<std::string>& args, std::ostream& out, std::st
     return kExitOk;
 }
 
+int TunePack(const std::vector<std::string>& args, std::ostream& out, std::string& error) {
+    Options options;
+    if (!ReadOptions(args, {"pack", "games", "seed", "threads", "max-drops", "at-order"}, options,
+                     error) ||
+        !Require(options, {"pack"}, error))
+        return kExitUsage;
+    TuneOptions tune;
+    auto number = [&](const char* name, int min, int max, int& into) {
+        if (!options.count(name)) return true;
+        const auto value = ReadNumber<int>(options[name], min, max);
+        if (!value) {
+            error = std::string("--") + name + " must be " + std::to_string(min) + ".." +
+                    std::to_string(max);
+            return false;
+        }
+        into = *value;
+        return true;
+    };
+    if (!number("games", 1, 10000000, tune.games) || !number("threads", 1, 1024, tune.threads) ||
+        !number("max-drops", 1, 100000000, tune.maxDrops) ||
+        !number("at-order", 1, 9998, tune.atOrder))
+        return kExitUsage;
+    if (options.count("seed")) {
+        const auto seed = ReadNumber<uint64_t>(options["seed"], 0, UINT64_MAX);
+        if (!seed) {
+            error = "--seed must be an unsigned 64-bit integer";
+            return kExitUsage;
+        }
+        tune.seed = *seed;
+    }
+    std::vector<TuneLevel> levels;
+    try {
+        levels = PackLevels(options["pack"]);
+    } catch (const qxs::content::ContentError& fault) {
+        error = fault.what();
+        return kExitUsage;
+    }
+    Tune(levels, tune, out);
+    return kExitOk;
+}
+
 int ReplayScript(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                  std::string& error) {
     if (args.size() > 2) {
@@ -207,6 +252,8 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
         status = PlayGames(args, out, error);
     else if (command == "boards")
         status = WriteBoards(args, out, error);
+    else if (command == "tune")
+        status = TunePack(args, out, error);
     if (status == kExitOk) return status;
     if (error.empty())
         err << kUsage;

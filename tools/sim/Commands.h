@@ -12,6 +12,7 @@ namespace qx::sim {
 //   search --board B
 //   play --games N --seed S [--difficulty D] [--max-drops M]
 //   boards --games N --seed S [--every K]
+//   tune --pack DIR [--games N] [--seed S] [--threads T] [--max-drops M] [--at-order K]
 // Answers go to `out`, complaints to `err`. Returns the exit status: 0 done,
 // 2 a wrong command line or unusable input.
 int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

@@ -1,7 +1,8 @@
 // The browser side of the web platform services (src/platform/web): the
 // IndexedDB sync of the data folder, localStorage preferences, the language,
 // the storage estimate, fetch, the share sheet, new pages and clipboard,
-// analytics on the console and the page's push token.
+// analytics on the console, the page's push token and the embedding page's
+// mission bridge (the listener itself is in WebPlatformPre.js).
 
 mergeInto(LibraryManager.library, {
     $QxPlatform: {
@@ -181,5 +182,21 @@ mergeInto(LibraryManager.library, {
     qx_web_push_token: function () {
         const config = window.qxConfig || {};
         return QxPlatform.string(typeof config.pushToken === 'string' ? config.pushToken : '');
+    },
+
+    // Requests to the embedding page go to its allowed origin only: without one
+    // (or without an embedding page) nothing is sent.
+    qx_web_host_call: function (callJson) {
+        const host = Module['qxHost'];
+        if (window.parent === window || !host.origin) return;
+        window.parent.postMessage(JSON.parse(UTF8ToString(callJson)), host.origin);
+    },
+
+    qx_web_host_origin: function (origin) {
+        const host = Module['qxHost'];
+        host.origin = UTF8ToString(origin) || null;
+        const waiting = host.waiting;
+        host.waiting = [];
+        waiting.forEach(function (m) { if (m.origin === host.origin) host.deliver(m.data); });
     },
 });

@@ -19,3 +19,34 @@ Module['preRun'].push(function () {
         }, function () {}).finally(function () { removeRunDependency('qx-estimate'); });
     }
 });
+
+// Messages from the page that embeds the game: only from the parent window,
+// only in the form {qxReceiver, qxMessage} (two texts), and only from the
+// allowed origin, which the game sets once it knows its partner shop's
+// address; until then a few are kept to be checked against it.
+Module['qxHost'] = {
+    origin: null,
+    waiting: [],
+    deliver: function (data) {
+        const texts = [data.qxReceiver, data.qxMessage].map(function (text) {
+            const bytes = lengthBytesUTF8(text) + 1;
+            const ptr = _malloc(bytes);
+            stringToUTF8(text, ptr, bytes);
+            return ptr;
+        });
+        Module['_qx_web_host_message'](texts[0], texts[1]);
+        texts.forEach(function (ptr) { _free(ptr); });
+    },
+};
+window.addEventListener('message', function (event) {
+    const host = Module['qxHost'];
+    if (window.parent === window || event.source !== window.parent) return;
+    const data = event.data;
+    if (!data || typeof data !== 'object' || typeof data.qxReceiver !== 'string' ||
+        typeof data.qxMessage !== 'string') return;
+    if (host.origin === null) {
+        if (host.waiting.length < 16) host.waiting.push({origin: event.origin, data: data});
+        return;
+    }
+    if (event.origin === host.origin) host.deliver(data);
+});

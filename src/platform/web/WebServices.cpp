@@ -10,6 +10,7 @@
 #include "platform/web/WebBrowser.h"
 #include "platform/web/WebDevice.h"
 #include "platform/web/WebFileSystem.h"
+#include "platform/web/WebHostPage.h"
 #include "platform/web/WebPreferences.h"
 #include "platform/web/WebPushMessaging.h"
 
@@ -24,6 +25,7 @@ void InstallWebServices() {
     Services::Install(std::make_unique<WebAnalytics>());
     Services::Install(std::make_unique<WebPushMessaging>());
     Services::Install(std::make_unique<WebBrowser>());
+    Services::Install(std::make_unique<WebHostPage>());
     Http::Install(std::make_unique<FetchHttpClient>());
 }
 

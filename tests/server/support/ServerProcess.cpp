@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -70,6 +71,30 @@ std::string PostgresUrl(const std::string& name) {
 
 }  // namespace
 
+std::string RedisStateFile() {
+    const char* state = std::getenv("QX_TEST_REDIS");
+    return state ? state : "";
+}
+
+bool UsesRedis() {
+    return !RedisStateFile().empty();
+}
+
+std::string RedisSocket() {
+    std::string socket;
+    std::ifstream(RedisStateFile()) >> socket;
+    if (socket.empty()) throw std::runtime_error("no test Redis is running");
+    return socket;
+}
+
+bool RestartRedis() {
+    // Not through RunProgram: the new Redis keeps the descriptors it inherits, so a pipe
+    // to it would never end.
+    const std::string command =
+        std::string("'") + QX_REDIS_SCRIPT + "' restart '" + RedisStateFile() + "' >/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
 bool UsesPostgres() {
     return !PostgresSocketFolder().empty();
 }
@@ -109,6 +134,7 @@ ServerProcess::ServerProcess(const fs::path& folder, std::string contentFolder,
                 : UsesPostgres()  ? NewPostgresDatabase()
                                   : (folder / "server.db").string()),
       content_(std::move(contentFolder)) {
+    if (UsesRedis() && database_.rfind("postgresql:", 0) == 0) redis = RedisSocket();
     SetClock(KoreanTime(2024, 3, 6, 10));  // a Wednesday morning
 }
 
@@ -122,6 +148,7 @@ void ServerProcess::Start() {
     std::vector<std::string> argv = {QX_SERVER_BIN, "--port",  "0",
                                      "--db",        database_, "--content",
                                      content_,      "--clock-file", (folder_ / "clock").string()};
+    if (!redis.empty()) argv.insert(argv.end(), {"--redis", redis});
     argv.insert(argv.end(), extraOptions.begin(), extraOptions.end());
     pid_ = Spawn(argv, pipeFds[1]);
     close(pipeFds[1]);

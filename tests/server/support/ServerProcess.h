@@ -46,6 +46,9 @@ class ServerProcess {
     void SetClock(int64_t unixSeconds);
     // Options the next Start passes besides the usual ones.
     std::vector<std::string> extraOptions;
+    // The Redis the next Start names with --redis (none when empty): the test Redis when
+    // the tests run with one and on PostgreSQL (see UsesRedis).
+    std::string redis;
     int64_t clock() const { return clock_; }
 
     int port() const { return port_; }
@@ -74,6 +77,15 @@ bool UsesPostgres();
 // A new, empty database in the test cluster (sorting text in English, not by bytes);
 // answers its URL for --db.
 std::string NewPostgresDatabase();
+
+// True when QX_TEST_REDIS names the state file of a running test Redis
+// (tools/redis/test-server): every ServerProcess on PostgreSQL is then given it.
+bool UsesRedis();
+// The Unix socket of the test Redis.
+std::string RedisSocket();
+// Ends the test Redis and starts it again on the same socket, empty, as a Redis without
+// persistence comes back from a restart; answers whether it answers again.
+bool RestartRedis();
 
 // Answers of the server: status and the parsed envelope.
 inline constexpr const char* kSecretHeader = "X-Qx-Device-Secret";

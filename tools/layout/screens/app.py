@@ -6,7 +6,7 @@ from qxlayout import theme
 from qxlayout.core import comp, instance, obj, rect, scene
 from qxlayout.popups import popup_frame, touch_guard
 from qxlayout.widgets import button, counter, image, image_comp, input_field, text
-from screens import overlays
+from screens import guide, overlays
 
 SCENE_HANDLER = "00_Common/SceneHandler"
 BLOCK = "03_Puzzle/Sprites/BlockColor/BlockColor_%d"
@@ -81,6 +81,7 @@ def initial_scene():
         obj("EventSystem", None, [comp("EventSystem")]),
         instance(overlays.DIRECTING),
         instance(overlays.SUPER_CANVAS),
+        instance(guide.GUIDE),
         instance(SCENE_HANDLER),
         obj("GameManager", None, [comp("GameManager")]),
         obj("ServerAPIManager", None, [comp("ServerAPIManager")]),

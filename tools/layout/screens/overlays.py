@@ -4,8 +4,10 @@ canvas with its confirmation popup, and the toast."""
 
 from qxlayout import theme
 from qxlayout.core import comp, obj, rect
+from qxlayout.hud import buy_heart_popup
 from qxlayout.popups import body_text, popup_frame, touch_guard
 from qxlayout.widgets import button, image, image_comp, text
+from screens import missions
 
 DIRECTING = "00_Common/DirectingManager"
 SUPER_CANVAS = "00_Common/SuperCanvas"
@@ -65,9 +67,12 @@ def popup_ok():
 
 
 def super_canvas():
-    return obj("SuperCanvas", None, [comp("Canvas", sortingOrder=800), comp("SuperCanvas")], [
+    return obj("SuperCanvas", None, [comp("Canvas", sortingOrder=800), comp("SuperCanvas"),
+                                     comp("JavascriptReceiver")], [
         touch_guard("TouchGuard"),
         popup_ok(),
+        buy_heart_popup(),
+        *missions.carried_dialogs(),
     ])
 
 
