@@ -5,7 +5,6 @@
 #include "data/DataProcesser.h"
 #include "data/GameConstant.h"
 #include "data/MailInfo.h"
-#include "data/user/UserInfo.h"
 #include "data/user/UserState.h"
 #include "input/Input.h"
 #include "layout/SceneLoader.h"
@@ -65,7 +64,6 @@ void StoreScript::InitUI() {
         if (btn_back) btn_back->onClick.Subscribe(*this, [] { SceneHandler::LoadScene_lobby(); });
     }
     EventHandler::Get().onTry_buy.Subscribe(*this, [this](const ItemInfo& item) { OnTry_buyItem(item); });
-    ShowCoins();
 }
 
 void StoreScript::InitStoreObjects() {
@@ -140,16 +138,7 @@ void StoreScript::OnTry_buyItem(const ItemInfo& item) {
         &gameObject(), "<#E57B77>" + DataProcesser::GetLocalizedString(kNotEnoughCoins) + "</color>");
 }
 
-// Until the counters of the top bar have their own component, the store
-// shows the balance in its coin counter.
-void StoreScript::ShowCoins() {
-    const UserInfo* user = UserInfo::userInfo.get();
-    auto* text = gameObject().FindComponent<engine::Text>("Top/Counter_coin/Text_count");
-    if (user && text) text->SetText(DataProcesser::GetShortValue(user->coinNum));
-}
-
 void StoreScript::Update() {
-    ShowCoins();
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     if (AnyPopupShown()) {
         OnBackKey();

@@ -58,7 +58,6 @@ class StoreScript : public StorePopupHost {
   private:
     engine::Routine Open();
     void AddCategory(int type);
-    void ShowCoins();
 };
 
 }  // namespace qx

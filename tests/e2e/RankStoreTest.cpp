@@ -131,13 +131,19 @@ class RankStoreTest : public ::testing::Test {
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("InitialScene"));
         // A new device plays the tutorial game first.
         StepUntil([] { return engine::SceneManager::activeSceneName() == "03_PuzzleScene"; }, "the first game");
+        // The player is done with it, as its end would do.
+        StepUntil([] { return qx::SceneHandler::tutorialRunning && qx::SceneHandler::tutorialRunning(); },
+                  "the tutorial");
+        qx::SceneHandler::finishTutorial();
+        Frames(2);
     }
     std::string ServerUrl() const { return "http://127.0.0.1:" + std::to_string(server.port()) + "/"; }
 
     void StepUntil(const std::function<bool()>& done, const char* what) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         while (!done()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "waited in vain for " << what;
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline)
+                << "waited in vain for " << what << " in " << engine::SceneManager::activeSceneName();
             runtime.Step(1.0f / 60);
             std::this_thread::yield();
         }

@@ -169,15 +169,7 @@ void RankScene::ShowCountdown() {
     text_refreshTime->SetText(RankRules::CountdownText(RankRules::SecondsToReset(seconds)));
 }
 
-void RankScene::ShowTickets() {
-    const UserInfo* user = UserInfo::userInfo.get();
-    engine::GameObject* counter = gameObject().FindChild("HUD_rankTicket");
-    auto* text = counter ? counter->FindComponent<engine::Text>("Text_count") : nullptr;
-    if (user && text) text->SetText(std::to_string(user->rankTicketNum));
-}
-
 void RankScene::Update() {
-    ShowTickets();
     if (r_content)
         if (auto* board = r_content->GetComponent<engine::RectTransform>()) OnDragRank(board->anchoredPosition());
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;

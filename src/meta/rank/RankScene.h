@@ -67,7 +67,6 @@ class RankScene : public engine::Component {
   private:
     engine::Routine Enter();
     void ShowCountdown();
-    void ShowTickets();
     engine::RoutineHandle refresh_;
     bool loaded_ = false;
 };

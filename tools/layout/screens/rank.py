@@ -5,10 +5,10 @@ ticket counter, the game start button and the profile popup behind its
 touch guard; and the templates "02_Home/RankCard" and
 "02_Home/RankRewardObject"."""
 
-from qxlayout import theme
+from qxlayout import hud, theme
 from qxlayout.core import comp, instance, obj, rect, scene
 from qxlayout.popups import touch_guard
-from qxlayout.widgets import button, counter, icon, image, image_comp, text
+from qxlayout.widgets import button, icon, image, image_comp, text
 from screens import profile
 from screens.app import camera
 
@@ -109,8 +109,7 @@ def rank_canvas():
             text("Text", rect("stretch", offsets=[0, 10, 6, 0]), "<b>〈</b>", 64, theme.WHITE)]),
         text("Text_title", rect("top", pivot=(0.5, 1), pos=(0, -46), size=(560, 120)),
              "<b>주간 랭킹</b>", 76, theme.WHITE, gradient=("#FFFFFF", "#FFF0C8")),
-        counter("HUD_rankTicket", "rankTicket", rect("top-right", pivot=(1, 1), pos=(-36, -52),
-                                                     size=(240, 100)), "0"),
+        hud.rank_ticket_counter(rect("top-right", pivot=(1, 1), pos=(-36, -52), size=(240, 100))),
         text("Text_guide", rect("top", pivot=(0.5, 1), pos=(0, -176), size=(1000, 110)),
              "매주 월요일 0시(한국 시간)에 순위가 정해지고\n보상은 우편으로 보내 드려요", 36, "#FFFFFFE0",
              lineSpacing=1.25),

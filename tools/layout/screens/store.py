@@ -4,10 +4,10 @@ the coin counter and the category toggles ("Top"/"Category"), the tabs under
 "TouchGuard"; and the templates the store builds from: "05_Store/StoreToggle",
 "05_Store/StoreTab", "05_Store/ItemContent" and "05_Store/Item_userCoupon"."""
 
-from qxlayout import theme
+from qxlayout import hud, theme
 from qxlayout.core import comp, obj, rect, scene
 from qxlayout.popups import popup_frame, touch_guard
-from qxlayout.widgets import (button, counter, icon, image, image_comp, input_field, panel,
+from qxlayout.widgets import (button, icon, image, image_comp, input_field, panel,
                               text)
 from screens.app import camera
 
@@ -42,8 +42,7 @@ def top_bar():
         back,
         text("Text_title", rect("top", pivot=(0.5, 1), pos=(0, -46), size=(500, 120)), "<b>상점</b>",
              76, theme.WHITE, gradient=("#FFFFFF", "#FFF0C8")),
-        counter("Counter_coin", "coin", rect("top-right", pivot=(1, 1), pos=(-36, -52),
-                                                 size=(290, 100)), "0"),
+        hud.coin_counter(rect("top-right", pivot=(1, 1), pos=(-36, -52), size=(290, 100))),
         text("Text_guide", rect("top", pivot=(0.5, 1), pos=(0, -170), size=(1000, 60)),
              "코인으로 블록과 배경을 꾸며 보세요", 40, "#FFFFFFE0"),
         category,
