@@ -19,7 +19,7 @@ class ToggleGroup;
 
 namespace qx {
 
-class Profile;
+struct Profile;
 
 // The player's profile, opened from the own card of the ranking: the
 // nickname (editable), the picture, the cloud id, the best score and rank,

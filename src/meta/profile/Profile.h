@@ -20,7 +20,7 @@ namespace qx {
 
 // One owned profile picture in the profile popup's list: the picture, the
 // mark of the equipped one, and a toggle of the list's group.
-class Profile : public engine::Component {
+struct Profile : public engine::Component {
   public:
     // Red, green and blue 150, alpha 255, from the lowest byte up.
     static constexpr std::uint32_t color_equip_rgba = 0xFF969696u;
