@@ -646,3 +646,87 @@ test('the shop page bridge: requests reach the page, a success pays once, strang
         rmSync(folder, {recursive: true, force: true});
     }
 });
+
+// A new player's device, past the start-up chain (in the tutorial game).
+async function newPlayer(phone = PHONES.fhd) {
+    const context = await browser.newContext({...phone, locale: 'ko-KR'});
+    const {page, errors} = await openGame(context);
+    await page.waitForFunction(() => window.qxTest.state().scene === '03_PuzzleScene', null, {timeout: 60000});
+    await waitAllSaved(page);
+    return {context, page, errors};
+}
+
+async function openScene(page, name, ready) {
+    await page.evaluate((n) => window.qxTest.loadScene(n), name);
+    await page.waitForFunction(([n, r]) => {
+        const s = window.qxTest.state();
+        const o = window.qxTest.find(r);
+        return s.scene === n && o.found && o.active;
+    }, [name, ready], {timeout: 60000});
+    await waitFrames(page, 20);
+}
+
+async function click(page, objectPath) {
+    await page.waitForFunction((p) => window.qxTest.find(p).active, objectPath);
+    const {center} = await find(page, objectPath);
+    await page.mouse.click(center.x, center.y);
+    await waitFrames(page, 3);
+}
+
+test('the store: a skin bought with coins costs them once and is equipped', async () => {
+    const {context, page, errors} = await newPlayer();
+    await page.evaluate(() => window.qxTest.giveCoins(2500));
+    await openScene(page, '05_StoreScene', 'Canvas/Top/Btn_back');
+    const cell = 'Canvas/Pivot_storeTab/StoreTab_4/Contents/ItemList/Viewport/Content/ItemContent_8008';
+    await waitText(page, cell + '/Btn_item/Text_cost', '2.00K');
+    await page.screenshot({path: path.join(shots, 'store-skins-1080x1920.png')});
+    await click(page, cell + '/Btn_item');
+    await page.waitForFunction(() => window.qxTest.find('Canvas/Popup_buy_item').active);
+    await waitFrames(page, 30);
+    await page.screenshot({path: path.join(shots, 'store-buy-1080x1920.png')});
+    await click(page, 'Canvas/Popup_buy_item/Box/Btn_yes');
+    await page.waitForFunction(() => !window.qxTest.find('Canvas/Popup_buy_item').active);
+    assert.equal((await state(page)).state.user.coins, 500);
+    await waitText(page, cell + '/Btn_item/Text_state', '장착하기');
+    await click(page, cell + '/Btn_item');
+    await page.waitForFunction(() => window.qxTest.state().blockSkin === 8008);
+    await waitText(page, cell + '/Btn_item/Text_state', '장착중');
+    assert.equal((await state(page)).state.user.coins, 500, 'equipping costs nothing');
+    assert.deepEqual(errors, []);
+    await context.close();
+});
+
+test('the profile: a Korean nickname typed through the page\'s composition events', async () => {
+    const {context, page, errors} = await newPlayer();
+    await openScene(page, '06_RankScene', 'Canvas/Btn_gameStart');
+    await click(page, 'Canvas/Rank/MyProfile/RankCard');
+    const field = 'Canvas/Popup_profile/Box/Input_nickname';
+    await page.waitForFunction((f) => window.qxTest.find(f).active, field);
+    await click(page, field);
+    // Select what is there, then compose 하늘 syllable by syllable as an
+    // input method does; the syllable in progress shows in the field.
+    await page.keyboard.down('Control');
+    await page.keyboard.press('a');
+    await page.keyboard.up('Control');
+    await waitFrames(page, 2);
+    const compose = (type, data) => page.evaluate(([t, d]) => {
+        const area = document.querySelector('textarea');
+        area.dispatchEvent(new CompositionEvent(t, {data: d, bubbles: true}));
+    }, [type, data]);
+    await compose('compositionstart', '');
+    for (const step of ['ㅎ', '하']) await compose('compositionupdate', step);
+    await waitFrames(page, 2);
+    assert.match((await find(page, field + '/Text')).text, /하/, 'the composition shows');
+    await compose('compositionend', '하');
+    await compose('compositionstart', '');
+    for (const step of ['ㄴ', '느', '늘']) await compose('compositionupdate', step);
+    await compose('compositionend', '늘');
+    await waitFrames(page, 2);
+    assert.equal((await find(page, field)).text, '하늘');
+    await page.screenshot({path: path.join(shots, 'profile-1080x1920.png')});
+    await click(page, 'Canvas/Popup_profile/Box/ProfileTable/Btn_equip');
+    // The card shows the name once the server stored it.
+    await waitText(page, 'Canvas/Rank/MyProfile/RankCard/UserProfile/Text_nickname', '하늘');
+    assert.deepEqual(errors, []);
+    await context.close();
+});

@@ -11,6 +11,12 @@
         fetch: function (method, url, body) {
             Module.ccall('qx_test_fetch', null, ['string', 'string', 'string'], [method, url, body || '']);
         },
+        loadScene: function (name) {
+            Module.ccall('qx_test_load_scene', null, ['string'], [name]);
+        },
+        giveCoins: function (amount) {
+            Module.ccall('qx_test_give_coins', null, ['number'], [amount]);
+        },
         setPref: function (key, value) {
             Module.ccall('qx_test_set_pref', null, ['string', 'number'], [key, value]);
         },

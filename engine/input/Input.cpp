@@ -63,6 +63,12 @@ bool Input::GetKeyUp(KeyCode key) {
 const std::string& Input::inputString() {
     return Get().inputString_;
 }
+const std::string& Input::compositionString() {
+    return Get().compositionString_;
+}
+const std::string& Input::pastedString() {
+    return Get().pastedString_;
+}
 bool Input::multiTouchEnabled() {
     return Get().multiTouch_;
 }
@@ -73,7 +79,9 @@ bool Input::textInputActive() {
     return Get().textInput_;
 }
 void Input::SetTextInputActive(bool active) {
-    Get().textInput_ = active;
+    Input& input = Get();
+    input.textInput_ = active;
+    if (!active) input.compositionString_.clear();
 }
 
 // ---- feeding ----
@@ -98,6 +106,20 @@ void Input::QueueKey(KeyCode key, bool down) {
 void Input::QueueText(const std::string& utf8) {
     QueuedEvent e;
     e.kind = QueuedEvent::Kind::Text;
+    e.text = utf8;
+    queue_.push_back(std::move(e));
+}
+
+void Input::QueueComposition(const std::string& utf8) {
+    QueuedEvent e;
+    e.kind = QueuedEvent::Kind::Composition;
+    e.text = utf8;
+    queue_.push_back(std::move(e));
+}
+
+void Input::QueuePaste(const std::string& utf8) {
+    QueuedEvent e;
+    e.kind = QueuedEvent::Kind::Paste;
     e.text = utf8;
     queue_.push_back(std::move(e));
 }
@@ -215,6 +237,7 @@ void Input::BeginFrame() {
     std::fill(std::begin(keysDown_), std::end(keysDown_), false);
     std::fill(std::begin(keysUp_), std::end(keysUp_), false);
     inputString_.clear();
+    pastedString_.clear();
     mouseDown_ = mouseUp_ = false;
 
     // Handlers may queue more input; that belongs to the next frame.
@@ -233,6 +256,14 @@ void Input::BeginFrame() {
             }
             case QueuedEvent::Kind::Text:
                 inputString_ += e.text;
+                // Text arrives when a composition is committed.
+                compositionString_.clear();
+                break;
+            case QueuedEvent::Kind::Composition:
+                compositionString_ = e.text;
+                break;
+            case QueuedEvent::Kind::Paste:
+                pastedString_ += e.text;
                 break;
             case QueuedEvent::Kind::Scroll:
                 UiSystem::Get().Scroll(e.position, e.delta);

@@ -14,7 +14,9 @@ namespace engine {
 class BoxCollider2D;
 class GameObject;
 
-enum class KeyCode { Escape, Return, Backspace, Delete, Left, Right, Tab, Space, Count };
+// SelectAll is the platform's select-all chord (Ctrl+A / Cmd+A), as one key.
+enum class KeyCode { Escape, Return, Backspace, Delete, Left, Right, Tab, Space, Home, End, Shift,
+                     SelectAll, Count };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -50,8 +52,13 @@ class Input final : public RuntimeExtension {
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
-    // Text typed this frame (UTF-8).
+    // Text typed this frame (UTF-8), including what an input method committed.
     static const std::string& inputString();
+    // The input method's text still being composed (a Hangul syllable while it
+    // is typed); empty when nothing is. Holds until the method changes it.
+    static const std::string& compositionString();
+    // Text pasted this frame (from the clipboard), apart from typed text.
+    static const std::string& pastedString();
     static bool multiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
     // Whether a text field wants the platform keyboard (backends show it).
@@ -63,6 +70,8 @@ class Input final : public RuntimeExtension {
     void QueuePointer(PointerAction action, int pointerId, Vec2 screen);
     void QueueKey(KeyCode key, bool down);
     void QueueText(const std::string& utf8);
+    void QueueComposition(const std::string& utf8);
+    void QueuePaste(const std::string& utf8);
     void QueueScroll(Vec2 screen, Vec2 delta);
     void QueuePause(bool paused);
 
@@ -75,7 +84,7 @@ class Input final : public RuntimeExtension {
 
   private:
     struct QueuedEvent {
-        enum class Kind { Pointer, Key, Text, Scroll, Pause } kind = Kind::Pointer;
+        enum class Kind { Pointer, Key, Text, Composition, Paste, Scroll, Pause } kind = Kind::Pointer;
         PointerAction action = PointerAction::Down;
         int id = 0;
         Vec2 position{}, delta{};
@@ -107,6 +116,8 @@ class Input final : public RuntimeExtension {
     bool keysDown_[static_cast<int>(KeyCode::Count)] = {};
     bool keysUp_[static_cast<int>(KeyCode::Count)] = {};
     std::string inputString_;
+    std::string compositionString_;
+    std::string pastedString_;
     Vec2 mousePosition_{};
     bool mouseDown_ = false, mouseUp_ = false;
     bool multiTouch_ = true;

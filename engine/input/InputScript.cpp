@@ -29,6 +29,12 @@ bool ParseKey(const std::string& name, KeyCode& key) {
     if (name == "escape" || name == "back") return key = KeyCode::Escape, true;
     if (name == "return" || name == "enter") return key = KeyCode::Return, true;
     if (name == "backspace") return key = KeyCode::Backspace, true;
+    if (name == "delete") return key = KeyCode::Delete, true;
+    if (name == "left") return key = KeyCode::Left, true;
+    if (name == "right") return key = KeyCode::Right, true;
+    if (name == "home") return key = KeyCode::Home, true;
+    if (name == "end") return key = KeyCode::End, true;
+    if (name == "select-all") return key = KeyCode::SelectAll, true;
     return false;
 }
 
@@ -81,10 +87,16 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             KeyCode key;
             if (!(words >> step.argument) || !ParseKey(step.argument, key))
                 return fail("unknown key");
-        } else if (verb == "text") {
-            step.kind = Step::Kind::Text;
-            const size_t at = line.find("text") + 4;
+        } else if (verb == "text" || verb == "compose" || verb == "paste") {
+            step.kind = verb == "text"      ? Step::Kind::Text
+                        : verb == "compose" ? Step::Kind::Compose
+                                            : Step::Kind::Paste;
+            const size_t at = line.find(verb) + verb.size();
             step.argument = at < line.size() ? line.substr(at + 1) : "";
+        } else if (verb == "load-scene") {
+            step.kind = Step::Kind::LoadScene;
+            step.argument = Trim(line.substr(line.find(verb) + verb.size()));
+            if (step.argument.empty()) return fail("expected a scene name");
         } else if (verb == "wait" || verb == "wait-scene" || verb == "wait-file") {
             step.kind = verb == "wait"         ? Step::Kind::Wait
                         : verb == "wait-scene" ? Step::Kind::WaitScene
@@ -224,6 +236,18 @@ bool InputScript::Run(const Step& s) {
         }
         case Step::Kind::Text:
             input.QueueText(s.argument);
+            break;
+        case Step::Kind::Compose:
+            input.QueueComposition(s.argument);
+            break;
+        case Step::Kind::Paste:
+            input.QueuePaste(s.argument);
+            break;
+        case Step::Kind::LoadScene:
+            if (sceneLoader)
+                sceneLoader(s.argument);
+            else
+                SceneManager::LoadScene(s.argument);
             break;
         case Step::Kind::Pause:
             input.QueuePause(true);

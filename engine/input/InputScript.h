@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,13 +32,17 @@ class GameObject;
 class InputScript {
   public:
     struct Step {
-        enum class Kind { Press, Move, Release, Tap, Key, Text, Pause, Resume, Wait, WaitScene, WaitFile } kind;
+        enum class Kind { Press, Move, Release, Tap, Key, Text, Compose, Paste, Pause, Resume, Wait, WaitScene, WaitFile, LoadScene } kind;
         long long frame = 0;
         bool canvasSpace = false;
         Vec2 point{};
         int pointer = 0;
         std::string argument;  // path, key name or text
     };
+
+    // How a "load-scene" step changes scene; the game routes it through its
+    // own scene changes. Empty: the scene manager's plain load.
+    static inline std::function<void(const std::string&)> sceneLoader;
 
     // Nullopt on the first malformed line, with `error` saying which and why.
     static std::optional<InputScript> Parse(std::string_view text, std::string* error);

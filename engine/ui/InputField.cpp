@@ -8,6 +8,11 @@
 
 namespace engine {
 
+void InputField::PrepareEditing() {
+    editing_.accepts = [this](char32_t c) { return Accepts(c); };
+    editing_.limit = characterLimit > 0 ? static_cast<size_t>(characterLimit) : 0;
+}
+
 void InputField::SetText(const std::string& text) {
     if (text == text_) return;
     SetTextWithoutNotify(text);
@@ -15,12 +20,9 @@ void InputField::SetText(const std::string& text) {
 }
 
 void InputField::SetTextWithoutNotify(const std::string& text) {
-    text_.clear();
-    const bool wasFocused = focused_;
-    focused_ = false;  // no caret while filtering
-    Append(text);
-    focused_ = wasFocused;
-    Refresh();
+    PrepareEditing();
+    editing_.SetText(text);
+    Commit();
 }
 
 bool InputField::Accepts(char32_t c) const {
@@ -38,22 +40,19 @@ bool InputField::Accepts(char32_t c) const {
 }
 
 void InputField::Append(const std::string& typed) {
-    Utf8Reader reader(typed);
-    char32_t c;
-    size_t length = Utf8Length(text_);
-    while (reader.Next(c)) {
-        if (characterLimit > 0 && length >= static_cast<size_t>(characterLimit)) break;
-        if (!Accepts(c)) continue;
-        AppendUtf8(text_, c);
-        ++length;
-    }
-    Refresh();
+    PrepareEditing();
+    editing_.Insert(typed);
+    Commit();
 }
 
 void InputField::Backspace() {
-    if (text_.empty()) return;
-    const size_t n = Utf8Length(text_);
-    text_.resize(Utf8PrefixBytes(text_, n - 1));
+    PrepareEditing();
+    editing_.Backspace();
+    Commit();
+}
+
+void InputField::Commit() {
+    text_ = editing_.Utf8();
     Refresh();
 }
 
@@ -63,6 +62,8 @@ void InputField::ActivateInputField() {
     if (focused_) return;
     focused_ = true;
     caretClock_ = 0;
+    PrepareEditing();
+    editing_.MoveCaretTo(editing_.text().size(), false);
     Input::SetTextInputActive(true);
     Refresh();
 }
@@ -70,6 +71,8 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    editing_.SetComposition("");
+    editing_.MoveCaretTo(editing_.caret(), false);
     Input::SetTextInputActive(false);
     Refresh();
     onEndEdit.Raise(text_);
@@ -90,14 +93,33 @@ void InputField::OnDisable() {
     DeactivateInputField();
 }
 
+// While the input method composes, it owns the editing keys.
+void InputField::ApplyKeys() {
+    if (editing_.IsComposing()) return;
+    const bool shift = Input::GetKey(KeyCode::Shift);
+    if (Input::GetKeyDown(KeyCode::Backspace)) editing_.Backspace();
+    if (Input::GetKeyDown(KeyCode::Delete)) editing_.Delete();
+    if (Input::GetKeyDown(KeyCode::Left)) editing_.MoveCaret(-1, shift);
+    if (Input::GetKeyDown(KeyCode::Right)) editing_.MoveCaret(1, shift);
+    if (Input::GetKeyDown(KeyCode::Home)) editing_.MoveCaretTo(0, shift);
+    if (Input::GetKeyDown(KeyCode::End)) editing_.MoveCaretTo(editing_.text().size(), shift);
+    if (Input::GetKeyDown(KeyCode::SelectAll)) editing_.SelectAll();
+}
+
 void InputField::Update() {
     if (!focused_) return;
     caretClock_ += Runtime::Current().time().unscaledDeltaTime();
+    PrepareEditing();
     const std::string before = text_;
-    if (!Input::inputString().empty()) Append(Input::inputString());
-    if (Input::GetKeyDown(KeyCode::Backspace)) Backspace();
+    const size_t caretBefore = editing_.caret();
+    if (!Input::inputString().empty()) editing_.Insert(Input::inputString());
+    if (!Input::pastedString().empty()) editing_.Insert(Input::pastedString());
+    ApplyKeys();
+    editing_.SetComposition(Input::compositionString());
+    if (editing_.caret() != caretBefore) caretClock_ = 0;  // a moved caret shows at once
+    Commit();
     if (text_ != before) onValueChanged.Raise(text_);
-    if (Input::GetKeyDown(KeyCode::Return)) {
+    if (Input::GetKeyDown(KeyCode::Return) && !editing_.IsComposing()) {
         EventSystem::SetSelected(nullptr);
         DeactivateInputField();
     }
@@ -108,18 +130,51 @@ void InputField::LateUpdate() {
     if (focused_) Refresh();
 }
 
+std::string InputField::ShownText(bool withCaret) const {
+    const std::u32string& typed = editing_.text();
+    std::u32string visible = contentType == ContentType::Password
+                                 ? std::u32string(typed.size(), U'*')
+                                 : typed;
+    // Colour tags only when the text itself cannot be read as markup.
+    const bool marked = focused_ && visible.find(U'<') == std::u32string::npos &&
+                        editing_.composition().find(U'<') == std::u32string::npos;
+    const auto piece = [&](size_t from, size_t to) {
+        return ToUtf8(visible.substr(from, to - from));
+    };
+    const size_t caret = editing_.caret();
+    std::string out;
+    if (focused_ && editing_.HasSelection()) {
+        const size_t a = editing_.selectionStart(), b = editing_.selectionEnd();
+        out = piece(0, a);
+        if (marked) out += std::string("<") + kSelectionColour + ">";
+        if (withCaret && caret == a) out += '|';
+        out += piece(a, b);
+        if (withCaret && caret == b) out += '|';
+        if (marked) out += "</color>";
+        return out + piece(b, visible.size());
+    }
+    out = piece(0, caret);
+    if (focused_ && editing_.IsComposing()) {
+        const std::u32string& composing = editing_.composition();
+        const std::u32string shownComposition =
+            contentType == ContentType::Password ? std::u32string(composing.size(), U'*') : composing;
+        if (marked) out += std::string("<") + kCompositionColour + ">";
+        out += ToUtf8(shownComposition);
+        if (marked) out += "</color>";
+    }
+    if (withCaret) out += '|';
+    return out + piece(caret, visible.size());
+}
+
 void InputField::Refresh() {
-    if (Graphic* p = placeholder.get()) p->tint.a = text_.empty() && !focused_ ? 1.0f : 0.0f;
+    if (Graphic* p = placeholder.get())
+        p->tint.a = text_.empty() && !focused_ && !editing_.IsComposing() ? 1.0f : 0.0f;
     Text* t = textComponent.get();
     if (!t) return;
-    shown_.clear();
-    if (contentType == ContentType::Password)
-        shown_.assign(Utf8Length(text_), '*');
-    else
-        shown_ = text_;
     // The caret blinks at two hertz.
-    if (focused_ && static_cast<long long>(caretClock_ * 2) % 2 == 0) shown_ += '|';
-    t->richText = false;
+    const bool caretOn = focused_ && static_cast<long long>(caretClock_ * 2) % 2 == 0;
+    shown_ = ShownText(caretOn);
+    t->richText = shown_.find("</color>") != std::string::npos;
     t->SetText(shown_);
 }
 

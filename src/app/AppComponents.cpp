@@ -8,6 +8,7 @@
 #include "app/PuzzleWiring.h"
 #include "app/ResourceWiring.h"
 #include "app/SceneHandler.h"
+#include "input/InputScript.h"
 #include "layout/ComponentRegistry.h"
 #include "net/ServerAPIManager.h"
 #include "popup/Popup_Ok.h"
@@ -20,6 +21,7 @@ void RegisterAppComponents() {
     PuzzleSession::wire = WirePuzzleGame;
     WireEquippedResources();
     Popup_Ok::replayPuzzle = &SceneHandler::ReplayPuzzle;
+    engine::InputScript::sceneLoader = [](const std::string& name) { SceneHandler::LoadScene(name); };
     SceneHandler::tutorialRunning = [] { return TutorialManager::tutorialManager != nullptr; };
     SceneHandler::finishTutorial = [] {
         if (TutorialManager::tutorialManager) TutorialManager::tutorialManager->FinishTutorial();

@@ -10,11 +10,14 @@
 #include "meta/home/HomeComponents.h"
 #include "meta/places/PlacesComponents.h"
 #include "meta/settings/SettingsComponents.h"
+#include "meta/profile/ProfileComponents.h"
+#include "meta/rank/RankComponents.h"
 #include "main/showcase/ShowcaseScreen.h"
 #include "popup/PopupComponents.h"
 #include "puzzle/PuzzleComponents.h"
 #include "puzzle/screen/PuzzleScreenComponents.h"
 #include "sound/SoundComponents.h"
+#include "store/StoreComponents.h"
 #include "tutorial/TutorialComponents.h"
 #include "ui/EventSystem.h"
 #include "ui/stdClasses.h"
@@ -38,6 +41,9 @@ void RegisterGameComponents() {
     RegisterSettingsComponents();
     RegisterHomeComponents();
     RegisterPlacesComponents();
+    RegisterStoreComponents();
+    RegisterProfileComponents();
+    RegisterRankComponents();
     // The game's pointer guard asks the UI raycast.
     stdClasses::SetPointerOverUIQuery(
         [] { return engine::EventSystem::IsPointerOverGameObject(); });

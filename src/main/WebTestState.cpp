@@ -8,7 +8,9 @@
 #include "core/GameObject.h"
 #include "core/Runtime.h"
 #include "data/GameConstant.h"
+#include "data/user/UserInfoHandler.h"
 #include "input/Input.h"
+#include "input/InputScript.h"
 #include "layout/SceneManager.h"
 #include "main/StateOut.h"
 #include "platform/Services.h"
@@ -17,6 +19,7 @@
 #include "platform/web/WebFileSystem.h"
 #include "puzzle/BlockBehavior.h"
 #include "puzzle/GameScript.h"
+#include "puzzle/InGameResources.h"
 #include "puzzle/MapBehavior.h"
 #include "puzzle/MapBlock.h"
 #include "puzzle/SoleBlock.h"
@@ -102,6 +105,7 @@ EMSCRIPTEN_KEEPALIVE const char* qx_test_state() {
     s["music"] = platform::Services::preferences().GetInt("music", -1);
     // The scene, the open dialogs and the user's counters, as qx-client's --state-out ends.
     s["state"] = qx::StateOut::Summary();
+    s["blockSkin"] = qx::InGameResources::ItemNo_blockSkin;
     if (qx::GameScript* game = FindGame()) {
         s["score"] = game->currScore();
         nlohmann::json slots = nlohmann::json::array();
@@ -152,6 +156,16 @@ EMSCRIPTEN_KEEPALIVE void qx_test_fetch(const char* method, const char* url, con
                                   {"body", r.body.substr(0, 200)},
                                   {"error", r.error}});
     });
+}
+
+// Changes scene as a button would (for screens whose entrance is elsewhere).
+EMSCRIPTEN_KEEPALIVE void qx_test_load_scene(const char* name) {
+    if (name && engine::InputScript::sceneLoader) engine::InputScript::sceneLoader(name);
+}
+
+// Coins for a test that buys something.
+EMSCRIPTEN_KEEPALIVE void qx_test_give_coins(int amount) {
+    qx::UserInfoHandler::GetCoin(amount);
 }
 
 EMSCRIPTEN_KEEPALIVE void qx_test_set_pref(const char* key, int value) {

@@ -33,10 +33,13 @@ TEST(InputScriptTest, RejectsMalformedLinesByNumber) {
         {"5 press world 1 1", "line 1: expected canvas or screen"},
         {"5 press canvas 1", "line 1: expected x and y"},
         {"5 key f13", "line 1: unknown key"},
+        {"5 compose 하\n6 compose\n7 paste QX-1\n8 key left\n9 key select-all\n", ""},
         {"5 jump", "line 1: unknown action \"jump\""},
         {"5 tap   ", "line 1: expected an object path"},
         {"3 wait Popup_error\n4 wait-scene 01_LobbyScene\n", ""},
         {"3 wait", "line 1: expected an object path"},
+        {"3 load-scene 05_StoreScene\n", ""},
+        {"3 load-scene ", "line 1: expected a scene name"},
         {"3 wait-scene  ", "line 1: expected a scene name"},
     };
     for (const auto& c : cases) {

@@ -416,6 +416,7 @@ SKINS = {
     10002: ['#c31b2a', '#cf2b0d', '#db394b', '#e94831', '#f06117', '#fa8f32', '#f6b022'],
     10003: ['#f00000', '#d48d00', '#dfcd00', '#00b700', '#00b7b7', '#0000f0', '#a000f0'],
 }
+STYLED_SKINS = (10001, 10002, 10003)
 SKIN_BOARDS = {
     10001: ('#2E5C8A', '#173152'),
     10002: ('#8A2E3A', '#4A1620'),
@@ -437,7 +438,8 @@ def main():
         draw_background(os.path.join(sprites, 'Background', 'Bg_0.png'), *bg)
         draw_background(os.path.join(sprites, 'Background', 'Bg_00.png'), *bg)
     for number, palette in SKINS.items():
-        if only and str(number) not in only:
+        # The store's skins have looks of their own (tools/art/make_skin_art.py).
+        if number in STYLED_SKINS or (only and str(number) not in only):
             continue
         folder = os.path.join(root, '03_Puzzle', 'Skin', str(number))
         draw_block_set(os.path.join(folder, 'BlockColor'), [hex_color(c) for c in palette], cream)

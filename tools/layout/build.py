@@ -16,10 +16,11 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from qxlayout.core import write_all  # noqa: E402
-from screens import ads, app, effects, guide, home, lobby, missions, overlays, places, puzzle, settings, showcase, sound, tutorial  # noqa: E402
+from screens import (ads, app, effects, guide, home, lobby, missions, overlays, places, profile,  # noqa: E402
+                     puzzle, rank, settings, showcase, sound, store, tutorial)
 
 SCREENS = (overlays, missions, guide, app, showcase, puzzle, ads, sound, tutorial, effects, lobby,
-           settings, home, places)
+           settings, home, places, store, rank, profile)
 
 
 def all_layouts():

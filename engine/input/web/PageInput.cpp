@@ -51,15 +51,28 @@ EMSCRIPTEN_KEEPALIVE void qx_page_input_scroll(float x, float y, float dx, float
 
 EMSCRIPTEN_KEEPALIVE void qx_page_input_key(int key, int down) {
     if (!engine::HasRuntime()) return;
-    static const engine::KeyCode kKeys[] = {engine::KeyCode::Escape, engine::KeyCode::Return,
-                                            engine::KeyCode::Backspace};
-    if (key < 0 || key >= 3) return;
+    using engine::KeyCode;
+    static const KeyCode kKeys[] = {KeyCode::Escape, KeyCode::Return, KeyCode::Backspace,
+                                    KeyCode::Delete, KeyCode::Left,   KeyCode::Right,
+                                    KeyCode::Home,   KeyCode::End,    KeyCode::Shift,
+                                    KeyCode::SelectAll};
+    if (key < 0 || key >= static_cast<int>(sizeof kKeys / sizeof kKeys[0])) return;
     Input::Get().QueueKey(kKeys[key], down != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void qx_page_input_text(const char* utf8) {
     if (!engine::HasRuntime() || !utf8) return;
     Input::Get().QueueText(utf8);
+}
+
+EMSCRIPTEN_KEEPALIVE void qx_page_input_composition(const char* utf8) {
+    if (!engine::HasRuntime() || !utf8) return;
+    Input::Get().QueueComposition(utf8);
+}
+
+EMSCRIPTEN_KEEPALIVE void qx_page_input_paste(const char* utf8) {
+    if (!engine::HasRuntime() || !utf8) return;
+    Input::Get().QueuePaste(utf8);
 }
 
 EMSCRIPTEN_KEEPALIVE void qx_page_input_pause(int paused) {

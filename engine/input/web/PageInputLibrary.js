@@ -48,10 +48,20 @@ mergeInto(LibraryManager.library, {
             e.preventDefault();
         }, {passive: false});
 
-        const keys = {Escape: 0, Enter: 1, Backspace: 2};
+        const keys = {Escape: 0, Enter: 1, Backspace: 2, Delete: 3, ArrowLeft: 4, ArrowRight: 5,
+                      Home: 6, End: 7, Shift: 8};
+        const SELECT_ALL = 9;
+        const repeating = {Backspace: 1, ArrowLeft: 1, ArrowRight: 1};
         const key = (e, down) => {
-            if (!(e.key in keys) || e.isComposing) return;
-            if (down && e.repeat && e.key !== 'Backspace') return;
+            if (e.isComposing) return;
+            if ((e.ctrlKey || e.metaKey) && (e.key === 'a' || e.key === 'A')) {
+                if (!QxPageInput.wanted) return;
+                call('qx_page_input_key', SELECT_ALL, down ? 1 : 0);
+                e.preventDefault();
+                return;
+            }
+            if (!(e.key in keys)) return;
+            if (down && e.repeat && !(e.key in repeating)) return;
             if (down && e.repeat) call('qx_page_input_key', keys[e.key], 0);
             call('qx_page_input_key', keys[e.key], down ? 1 : 0);
             e.preventDefault();
@@ -77,12 +87,30 @@ mergeInto(LibraryManager.library, {
             call('qx_page_input_text', ptr);
             _free(ptr);
         };
+        const sendWith = (name, text) => {
+            const bytes = lengthBytesUTF8(text) + 1;
+            const ptr = _malloc(bytes);
+            stringToUTF8(text, ptr, bytes);
+            call(name, ptr);
+            _free(ptr);
+        };
+        // The syllable being composed shows in the game while it is typed;
+        // compositionend commits it (and clears what was shown).
         let composing = false;
         field.addEventListener('compositionstart', () => { composing = true; });
+        field.addEventListener('compositionupdate', (e) => {
+            sendWith('qx_page_input_composition', e.data || '');
+        });
         field.addEventListener('compositionend', (e) => {
             composing = false;
+            sendWith('qx_page_input_composition', '');
             sendText(e.data);
             field.value = '';
+        });
+        field.addEventListener('paste', (e) => {
+            const pasted = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
+            if (pasted) sendWith('qx_page_input_paste', pasted);
+            e.preventDefault();
         });
         field.addEventListener('input', (e) => {
             if (composing || e.isComposing) return;

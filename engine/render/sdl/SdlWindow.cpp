@@ -130,7 +130,9 @@ bool SdlWindow::PumpEvents() {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 const bool down = e.type == SDL_KEYDOWN;
-                if (down && e.key.repeat && e.key.keysym.sym != SDLK_BACKSPACE) break;
+                if (down && e.key.repeat && e.key.keysym.sym != SDLK_BACKSPACE &&
+                    e.key.keysym.sym != SDLK_LEFT && e.key.keysym.sym != SDLK_RIGHT)
+                    break;
                 switch (e.key.keysym.sym) {
                     case SDLK_ESCAPE:
                     case SDLK_AC_BACK:
@@ -145,6 +147,38 @@ bool SdlWindow::PumpEvents() {
                         if (down && e.key.repeat) input.QueueKey(KeyCode::Backspace, false);
                         input.QueueKey(KeyCode::Backspace, down);
                         break;
+                    case SDLK_DELETE:
+                        input.QueueKey(KeyCode::Delete, down);
+                        break;
+                    case SDLK_LEFT:
+                        if (down && e.key.repeat) input.QueueKey(KeyCode::Left, false);
+                        input.QueueKey(KeyCode::Left, down);
+                        break;
+                    case SDLK_RIGHT:
+                        if (down && e.key.repeat) input.QueueKey(KeyCode::Right, false);
+                        input.QueueKey(KeyCode::Right, down);
+                        break;
+                    case SDLK_HOME:
+                        input.QueueKey(KeyCode::Home, down);
+                        break;
+                    case SDLK_END:
+                        input.QueueKey(KeyCode::End, down);
+                        break;
+                    case SDLK_LSHIFT:
+                    case SDLK_RSHIFT:
+                        input.QueueKey(KeyCode::Shift, down);
+                        break;
+                    case SDLK_a:
+                        if (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))
+                            input.QueueKey(KeyCode::SelectAll, down);
+                        break;
+                    case SDLK_v:
+                        if (down && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) && SDL_HasClipboardText()) {
+                            char* pasted = SDL_GetClipboardText();
+                            if (pasted) input.QueuePaste(pasted);
+                            SDL_free(pasted);
+                        }
+                        break;
                     default:
                         break;
                 }
@@ -152,6 +186,10 @@ bool SdlWindow::PumpEvents() {
             }
             case SDL_TEXTINPUT:
                 input.QueueText(e.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                // The input method's syllable in progress; TEXTINPUT commits it.
+                input.QueueComposition(e.edit.text);
                 break;
             default:
                 break;
