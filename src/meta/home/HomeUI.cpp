@@ -14,6 +14,7 @@
 #include "meta/settings/Popup_Setting.h"
 #include "popup/Popup_Connecting.h"
 #include "popup/SceneSearch.h"
+#include "popup/mission/Popup_Share.h"
 #include "routine/Scheduler.h"
 #include "routine/Waits.h"
 #include "ui/EventHandler.h"
@@ -85,6 +86,7 @@ void HomeUI::InitPopups() {
     Init<Popup_TicketLack>(root, "Popup_ticketLack", kn_ticketLack, 1);
     Init<Popup_Ad>(root, "Popup_ad", kn_ad, 1);
     Init<Popup_StagePuzzleAllClear>(root, "Popup_stagePuzzleAllClear", kn_stagePuzzleAllClear, 1);
+    Init<Popup_Share>(root, "Popup_share", kn_share, 1);
     Init<Popup_Connecting>(root, "Popup_connecting", kn_connecting, 3);
     engine::Log::Info("홈 팝업들 초기화됨");
 }
@@ -92,6 +94,7 @@ void HomeUI::InitPopups() {
 void HomeUI::WireButtons() {
     engine::GameObject& root = gameObject();
     OnClick(root, "Btn_setting", *this, [this] { OpenPopup(kn_setting); });
+    OnClick(root, "Btn_share", *this, [this] { OpenPopup(kn_share); });
     OnClick(root, "Btn_game", *this, [this] { TryStartGame(); });
     // The place list of the schedule.
     OnClick(root, "Btn_place", *this, [] { SceneHandler::LoadScene_PlaceList(); });

@@ -30,6 +30,7 @@ class HomeUI : public HomePopupHost {
     static constexpr int kn_ticketLack = 7;
     static constexpr int kn_ad = 9;
     static constexpr int kn_stagePuzzleAllClear = 13;
+    static constexpr int kn_share = 14;
     static constexpr int kn_connecting = 104;
     static constexpr const char* kHeartCounter = "HUD_heart";
 

@@ -8,7 +8,7 @@ from qxlayout import hud, theme
 from qxlayout.core import comp, instance, obj, rect, scene
 from qxlayout.popups import body_text, popup_frame, touch_guard
 from qxlayout.widgets import button, icon, image, image_comp, panel, text
-from screens import overlays, settings
+from screens import missions, overlays, settings
 
 CELL = "Home/PictureCell"
 BLOCK = "Home/Block"
@@ -176,6 +176,19 @@ def normal_home():
     ], active=False)
 
 
+def share_button():
+    """The share offer's button under the settings: a share pays a coupon once a day."""
+    shared = button("Btn_share", rect("top-right", pivot=(1, 1), pos=(-30, -185), size=(120, 120)),
+                    None, "orange", children=[
+                        image("Icon", rect("center", pos=(0, 12), size=(64, 64)), theme.ICON["coin"],
+                              preserveAspect=True),
+                        text("Text", rect("bottom-stretch", pivot=(0.5, 0), pos=(0, 8), size=(0, 40)),
+                             "공유", 30, theme.WHITE),
+                    ])
+    shared["components"].append(comp("Button_Share"))
+    return shared
+
+
 def top_bar():
     back = obj("Btn_back", rect("top-left", pivot=(0, 1), pos=(30, -50), size=(120, 120)),
                [image_comp(BACK, raycast=True), comp("Button", colorTint=False), comp("UIButton"),
@@ -259,9 +272,11 @@ def home_canvas():
         normal_home(),
         top_bar(),
         place_button(),
+        share_button(),
         star_effect("StageClearStarEffect", (0, 200)),
         touch_guard("TouchGuard_1"),
         instance(settings.SETTING, name="Popup_setting"),
+        instance(missions.SHARE, name="Popup_share"),
     ] + lack_popups() + [
         touch_guard("TouchGuard_2"),
         settings.cloud_link_popup(),
