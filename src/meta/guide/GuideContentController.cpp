@@ -55,6 +55,20 @@ void PlaceAt(engine::GameObject& part, engine::Vec2 at) {
     rect.SetAnchoredPosition({at.x - origin.x, at.y - origin.y});
 }
 
+// `at` moved as little as needed for `part` (centred there) to lie inside its
+// parent with a margin: the offsets suit a control near an edge of the screen.
+engine::Vec2 KeptOnScreen(engine::GameObject& part, engine::Vec2 at) {
+    constexpr float kMargin = 24;
+    const engine::RectTransform* parent =
+        part.parent() ? engine::RectTransform::Of(*part.parent()) : nullptr;
+    if (!parent) return at;
+    const engine::Rect area = parent->rect();
+    const engine::Vec2 half = engine::RectTransform::Ensure(part).sizeDelta() * 0.5f;
+    auto keep = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) * 0.5f : std::clamp(v, lo, hi); };
+    return {keep(at.x, area.x + half.x + kMargin, area.x + area.width - half.x - kMargin),
+            keep(at.y, area.y + half.y + kMargin, area.y + area.height - half.y - kMargin)};
+}
+
 }  // namespace
 
 engine::GameObject* GuideContentController::OnScreen(const std::string& name) {
@@ -130,7 +144,7 @@ void GuideContentController::SetExplanation(engine::RectTransform* target, float
         const engine::Rect bounds = BoundsIn(*target, guide_.gameObject().transform());
         at = {bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
     }
-    PlaceAt(*bubble, {at.x + dx, at.y + dy});
+    PlaceAt(*bubble, KeptOnScreen(*bubble, {at.x + dx, at.y + dy}));
 }
 
 void GuideContentController::SetInteractable_transparentPanel(bool interactable,
