@@ -80,7 +80,9 @@ TEST(GameReplay, StageGamesEarnTheCoinsOfTheirDrops) {
     // Not ended: cut at 200 drops, so only the coins are of interest here.
     RulesGame game(level, log.seed, 1, 0);
     for (const GameLogEntry& e : log.entries)
-        if (e.kind == Kind::Drop) ASSERT_EQ(game.Drop(e.slot, e.row, e.col), "");
+        if (e.kind == Kind::Drop) {
+            ASSERT_EQ(game.Drop(e.slot, e.row, e.col), "");
+        }
     // One coin per 9 to 22 drops.
     EXPECT_GE(game.coinsEarned(), 200 / 22);
     EXPECT_LE(game.coinsEarned(), 200 / 9);

@@ -194,7 +194,9 @@ TEST_F(PuzzleScreenTest, TheContinueOfferEndsInTheFailPopupWhenLeftAloneOrWithou
         EXPECT_FALSE(Shown("Popup_playContinue"));
         EXPECT_TRUE(Shown("Popup_puzzleFail")) << "tapped: " << c.tapWithoutAdvert;
         ASSERT_EQ(static_cast<int>(toasts.size()), c.toasts);
-        if (c.toasts) EXPECT_EQ(toasts[0], "네트워크 문제로 인해 광고를 불러올 수 없었습니다.");
+        if (c.toasts) {
+            EXPECT_EQ(toasts[0], "네트워크 문제로 인해 광고를 불러올 수 없었습니다.");
+        }
         EXPECT_EQ(game->playContinueCount, 1);
     }
 }

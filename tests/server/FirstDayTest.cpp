@@ -266,7 +266,9 @@ TEST_F(FirstDay, AMissionPaysOncePerPeriodAtTheServersTime) {
         Reply update = Post("/v1/qx/mission-time/update",
                             {{"qxUserId", kUser}, {c.key, "2030-01-01T00:00:00"}});
         EXPECT_EQ(update.status, c.status);
-        if (c.status == 200) EXPECT_EQ(update.data()["qxUserId"], kUser);  // the user record
+        if (c.status == 200) {
+            EXPECT_EQ(update.data()["qxUserId"], kUser);  // the user record
+        }
     }
     json times = Get("/v1/qx/mission-time?userId=" + kUser).data();
     EXPECT_EQ(times["qxRankTicketTime"], "2024-03-07T00:00:00+09:00");

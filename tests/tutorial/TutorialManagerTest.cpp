@@ -73,7 +73,9 @@ TEST_F(TutorialManagerTest, EachBoardGetsItsGuideAndAHintWithItsOwnPieceThatRetu
         const std::string guide = Guide();
         EXPECT_FALSE(guide.empty());
         Drop(true);
-        if (board < 2) EXPECT_NE(Guide(), guide);
+        if (board < 2) {
+            EXPECT_NE(Guide(), guide);
+        }
     }
     EXPECT_FALSE(Child("TutorialCanvas/Guide")->activeSelf()) << "the goal is reached";
 }

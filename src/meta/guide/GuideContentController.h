@@ -25,7 +25,7 @@ class GuideContentController {
   public:
     static constexpr float kOffset = 30;
 
-    GuideContentController(Guide& guide, int progressMax) : guide_(guide), progress_max(progressMax) {}
+    GuideContentController(Guide& guide, int progressMax) : progress_max(progressMax), guide_(guide) {}
     virtual ~GuideContentController() = default;
 
     int progress_curr = 0;
