@@ -97,15 +97,17 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             step.kind = Step::Kind::LoadScene;
             step.argument = Trim(line.substr(line.find(verb) + verb.size()));
             if (step.argument.empty()) return fail("expected a scene name");
-        } else if (verb == "wait" || verb == "wait-scene" || verb == "wait-file") {
+        } else if (verb == "wait" || verb == "wait-gone" || verb == "wait-scene" ||
+                   verb == "wait-file") {
             step.kind = verb == "wait"         ? Step::Kind::Wait
+                        : verb == "wait-gone"  ? Step::Kind::WaitGone
                         : verb == "wait-scene" ? Step::Kind::WaitScene
                                                : Step::Kind::WaitFile;
             step.argument = Trim(line.substr(line.find(verb) + verb.size()));
             if (step.argument.empty())
-                return fail(verb == "wait"         ? "expected an object path"
-                            : verb == "wait-scene" ? "expected a scene name"
-                                                   : "expected a file");
+                return fail(verb == "wait-scene"  ? "expected a scene name"
+                            : verb == "wait-file" ? "expected a file"
+                                                  : "expected an object path");
         } else if (verb == "pause" || verb == "resume") {
             step.kind = verb == "pause" ? Step::Kind::Pause : Step::Kind::Resume;
         } else {
@@ -257,6 +259,8 @@ bool InputScript::Run(const Step& s) {
             break;
         case Step::Kind::Wait:
             return FindShown(s.argument) != nullptr;
+        case Step::Kind::WaitGone:
+            return FindShown(s.argument) == nullptr;
         case Step::Kind::WaitScene:
             return SceneManager::activeSceneName() == s.argument;
         case Step::Kind::WaitFile:

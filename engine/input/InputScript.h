@@ -19,6 +19,7 @@ class GameObject;
 //   <frame> text <characters>
 //   <frame> pause | resume
 //   <frame> wait <object path>       hold the script until the object is shown
+//   <frame> wait-gone <object path>  hold the script until it is no longer shown
 //   <frame> wait-scene <name>        hold the script until that scene is loaded
 //   <frame> wait-file <path>         hold the script until that file exists (a
 //                                    signal from the process driving the test)
@@ -32,7 +33,7 @@ class GameObject;
 class InputScript {
   public:
     struct Step {
-        enum class Kind { Press, Move, Release, Tap, Key, Text, Compose, Paste, Pause, Resume, Wait, WaitScene, WaitFile, LoadScene } kind;
+        enum class Kind { Press, Move, Release, Tap, Key, Text, Compose, Paste, Pause, Resume, Wait, WaitGone, WaitScene, WaitFile, LoadScene } kind;
         long long frame = 0;
         bool canvasSpace = false;
         Vec2 point{};

@@ -110,10 +110,10 @@ class HomeCloudTest(unittest.TestCase):
 
         link = (SAVE_AND_LINK +
                 typed(100, "Popup_cloud1/Box/Input_id", "homeCloud77") +
-                "120 tap Popup_cloud1/Box/Btn_check\n" +
+                "120 tap Popup_cloud1/Box/Btn_check\n123 wait-gone Popup_connecting\n" +
                 typed(200, "Popup_cloud1/Box/Input_pw", "pass1234") +
-                "220 tap Popup_cloud1/Box/Btn_connect\n")
-        first = self.client("first", link, frames=700)
+                "220 tap Popup_cloud1/Box/Btn_connect\n223 wait-gone Popup_connecting\n")
+        first = self.client("first", link)
         self.assertEqual(first[-1]["scene"], "HomeScene")
         self.assertNotIn("Popup_cloud1", first[-1]["popups"], "the link popup closes once linked")
         self.assertEqual(self.record("first")["cloud_id"], "homeCloud77")
@@ -127,7 +127,7 @@ class HomeCloudTest(unittest.TestCase):
         restore = (TO_LINK + "70 tap Popup_cloud1/Box/Btn_restore\n71 wait Popup_cloud3\n" +
                    typed(90, "Popup_cloud3/Box/Input_id", "homeCloud77") +
                    typed(110, "Popup_cloud3/Box/Input_pw", "pass1234") +
-                   "130 tap Popup_cloud3/Box/Btn_connect3\n")
+                   "130 tap Popup_cloud3/Box/Btn_connect3\n133 wait-gone Popup_connecting\n")
         second = self.client("second", restore, frames=700)
         scenes = [l["name"] for l in second if l["event"] == "scene"]
         self.assertEqual(scenes[-2:], ["HomeScene", "HomeScene"], "the restore loads the home again")
@@ -140,7 +140,7 @@ class HomeCloudTest(unittest.TestCase):
     def test_linking_refuses_what_breaks_the_rule_and_an_unchecked_id(self):
         self.new_device_in_the_lobby("third")
         attempts = (TO_LINK + typed(100, "Popup_cloud1/Box/Input_id", "short") +
-                    "120 tap Popup_cloud1/Box/Btn_check\n" +
+                    "120 tap Popup_cloud1/Box/Btn_check\n123 wait-gone Popup_connecting\n" +
                     "140 tap Popup_cloud1/Box/Input_id\n" + "".join(
                         "%d key backspace\n" % (141 + i) for i in range(5)) +
                     "150 text valid0id\n" + typed(170, "Popup_cloud1/Box/Input_pw", "goodpass1") +
@@ -158,7 +158,7 @@ class HomeCloudTest(unittest.TestCase):
         self.new_device_in_the_lobby("early")
         go = os.path.join(self.tmp.name, "taken")
         late_script = (TO_LINK + typed(100, "Popup_cloud1/Box/Input_id", "raceId0001") +
-                       "120 tap Popup_cloud1/Box/Btn_check\n" +
+                       "120 tap Popup_cloud1/Box/Btn_check\n123 wait-gone Popup_connecting\n" +
                        typed(200, "Popup_cloud1/Box/Input_pw", "pass1234") +
                        "230 tap Popup_cloud1/Box/Btn_restore\n231 wait Popup_cloud3\n"
                        "232 wait-file %s\n240 tap Popup_cloud3/Box/Btn_exit\n"
@@ -171,10 +171,10 @@ class HomeCloudTest(unittest.TestCase):
                 self.assertLess(time.time(), deadline, "the late device never checked its id")
                 time.sleep(0.05)
             early = (TO_LINK + typed(100, "Popup_cloud1/Box/Input_id", "raceId0001") +
-                     "120 tap Popup_cloud1/Box/Btn_check\n" +
+                     "120 tap Popup_cloud1/Box/Btn_check\n123 wait-gone Popup_connecting\n" +
                      typed(200, "Popup_cloud1/Box/Input_pw", "pass5678") +
-                     "220 tap Popup_cloud1/Box/Btn_connect\n")
-            self.client("early", early, frames=500)
+                     "220 tap Popup_cloud1/Box/Btn_connect\n223 wait-gone Popup_connecting\n")
+            self.client("early", early)
             self.assertEqual(self.record("early")["cloud_id"], "raceId0001")
             open(go, "w").close()
             out, _ = late.communicate(timeout=300)

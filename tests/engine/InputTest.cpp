@@ -38,6 +38,8 @@ TEST(InputScriptTest, RejectsMalformedLinesByNumber) {
         {"5 tap   ", "line 1: expected an object path"},
         {"3 wait Popup_error\n4 wait-scene 01_LobbyScene\n", ""},
         {"3 wait", "line 1: expected an object path"},
+        {"3 wait-gone Popup_connecting\n", ""},
+        {"3 wait-gone ", "line 1: expected an object path"},
         {"3 load-scene 05_StoreScene\n", ""},
         {"3 load-scene ", "line 1: expected a scene name"},
         {"3 wait-scene  ", "line 1: expected a scene name"},
@@ -142,6 +144,19 @@ TEST_F(ScriptedSceneTest, AWaitHoldsTheScriptClockUntilTheObjectShows) {
         runtime.Step(1.0f / 60);
     }
     EXPECT_FALSE(Popup()->activeSelf());  // the bare name found the popup's close button
+    EXPECT_TRUE(script->done());
+}
+
+TEST_F(ScriptedSceneTest, AWaitForAnObjectToGoHoldsWhileItIsShown) {
+    Popup()->SetActive(true);
+    auto script = InputScript::Parse("1 wait-gone Popup_setting\n", nullptr);
+    for (int f = 0; f < 5; ++f) {
+        script->Feed();
+        runtime.Step(1.0f / 60);
+    }
+    EXPECT_TRUE(script->waitingOn());
+    Popup()->SetActive(false);
+    script->Feed();
     EXPECT_TRUE(script->done());
 }
 

@@ -102,7 +102,9 @@ engine::Routine HomeCloud::CheckID(std::string id) {
     ServerAPIManager* sam = ServerAPIManager::sam;
     if (!sam) co_return;
     auto reply = std::make_shared<PlainReply>();
+    SetBusy(true);
     co_await sam->FindCloudLoginId(id, reply);
+    SetBusy(false);
     if (!reply->ok || TextOf(cloud1_ID) != id) co_return;
     const auto free = CloudForm::ReadIdFree(reply->text);
     if (!free) co_return;
