@@ -79,7 +79,7 @@ class HomeCloudTest(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stdout[-3000:] + done.stderr[-3000:])
         return read_state(state)
 
-    def start_client(self, device, script, frames):
+    def start_client(self, device, script):
         """Starts qx-client without waiting; returns the process and its state file."""
         data = os.path.join(self.tmp.name, device)
         state = os.path.join(self.tmp.name, device + ".jsonl")
@@ -88,7 +88,7 @@ class HomeCloudTest(unittest.TestCase):
             f.write(script)
         process = subprocess.Popen(
             [CLIENT, "--headless", "--assets", ASSETS, "--server", "http://127.0.0.1:%d/" % self.port,
-             "--data", data, "--state-out", state, "--script", path, "--frames", str(frames)],
+             "--data", data, "--state-out", state, "--script", path],
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         return process, state
 
@@ -162,8 +162,8 @@ class HomeCloudTest(unittest.TestCase):
                        typed(200, "Popup_cloud1/Box/Input_pw", "pass1234") +
                        "230 tap Popup_cloud1/Box/Btn_restore\n231 wait Popup_cloud3\n"
                        "232 wait-file %s\n240 tap Popup_cloud3/Box/Btn_exit\n"
-                       "270 tap Popup_cloud1/Box/Btn_connect\n" % go)
-        late, late_state = self.start_client("late", late_script, frames=900)
+                       "270 tap Popup_cloud1/Box/Btn_connect\n273 wait-gone Popup_connecting\n" % go)
+        late, late_state = self.start_client("late", late_script)
         try:
             deadline = time.time() + 120
             while not any(l["event"] == "popup" and l["name"] == "Popup_cloud3" and l["open"]
