@@ -16,6 +16,8 @@ engine::WaitUntil CanvasReady() {
 }  // namespace
 
 void JavascriptReceiver::Awake() {
+    if (active_) return;  // the first receiver of the run hears the page
+    active_ = this;
     platform::Services::hostPage().SetReceiver(
         [self = engine::Ref<JavascriptReceiver>(this)](const std::string& operation,
                                                       const std::string& message) {
@@ -24,6 +26,8 @@ void JavascriptReceiver::Awake() {
 }
 
 void JavascriptReceiver::OnDestroy() {
+    if (active_ != this) return;
+    active_ = nullptr;
     platform::Services::hostPage().SetReceiver(nullptr);
 }
 

@@ -30,6 +30,8 @@ class JavascriptReceiver : public engine::Component {
     void OnDestroy() override;
 
   private:
+    static inline JavascriptReceiver* active_ = nullptr;
+
     engine::Routine DeliverResult(std::vector<std::string> fields);
     engine::Routine DeliverInvite(std::vector<std::string> fields);
 };
