@@ -322,6 +322,7 @@ test('the showcase: plays with touch on a tall phone', async () => {
     const button = await find(page, COUNTER);
     await page.touchscreen.tap(button.center.x, button.center.y);
     await waitText(page, COUNT_TEXT, '탭 1회');
+    await waitFrames(page, 3);  // a finger lifts between taps
     await page.touchscreen.tap(button.center.x, button.center.y);
     await waitText(page, COUNT_TEXT, '탭 2회');
 
