@@ -6,8 +6,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
+#include <utility>
 
+#include "StepUntil.h"
 #include "app/AppReset.h"
 #include "core/Runtime.h"
 #include "data/GameConstant.h"
@@ -28,47 +29,56 @@
 namespace e2e {
 
 // The whole client in this process on a stepped clock, with fake platform
-// services but real requests to a real qx-server on a free port.
+// services but real requests to a real qx-server on a free port. A test sets
+// `deviceId` (and `waitLimit`) in its constructor, before SetUp installs the device.
 class ClientAgainstServer : public ::testing::Test {
   protected:
+    explicit ClientAgainstServer(std::string contentFolder = QX_CONTENT_DIR)
+        : server(folder.path(), std::move(contentFolder)) {}
+
     void SetUp() override {
         server.Start();
-        fakes = platform::InstallFakeServices();
-        fakes.device->uniqueId = deviceId;
-        qx::ResetAppForTest();
-        platform::Http::Install(std::make_unique<platform::NativeHttpClient>());
-        qx::GameConstant::SetApiCommon("http://127.0.0.1:" + std::to_string(server.port()) + "/");
-        engine::Resources::SetRoot(QX_ASSETS_DIR "/resources");
-        engine::SceneManager::SetSceneFolder(QX_ASSETS_DIR "/scenes");
-        qx::RegisterGameComponents();
+        InstallDevice();
         engine::Engine::Ensure().SetBackend(&null);
         engine::Screen::SetSize(1080, 1920);
     }
     void TearDown() override {
         engine::Engine::Ensure().SetBackend(nullptr);
-        runtime.scene().Clear();
-        qx::ResetAppForTest();
-        platform::Http::ResetForTest();
+        LeaveDevice();
         platform::Services::ResetForTest();
         engine::Resources::ResetForTest();
     }
 
-    // Steps frames until `done`; the server answers from other threads, so the
-    // wait is bounded by a generous real deadline.
-    void StepUntil(const std::function<bool()>& done, const char* what) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "waited in vain for " << what;
-            runtime.Step(1.0f / 60);
-            std::this_thread::yield();
-        }
+    // A device of `deviceId` with fresh files, talking to the server; no scene yet.
+    void InstallDevice() {
+        fakes = platform::InstallFakeServices();
+        fakes.device->uniqueId = deviceId;
+        qx::ResetAppForTest();
+        platform::Http::Install(std::make_unique<platform::NativeHttpClient>());
+        qx::GameConstant::SetApiCommon(ServerUrl());
+        engine::Resources::SetRoot(QX_ASSETS_DIR "/resources");
+        engine::SceneManager::SetSceneFolder(QX_ASSETS_DIR "/scenes");
+        qx::RegisterGameComponents();
+    }
+    // Ends the device's game: its scene, the game's records and its HTTP client.
+    void LeaveDevice() {
+        runtime.scene().Clear();
+        qx::ResetAppForTest();
+        platform::Http::ResetForTest();
+    }
+
+    std::string ServerUrl() const { return "http://127.0.0.1:" + std::to_string(server.port()) + "/"; }
+
+    void StepUntil(const std::function<bool()>& done, const std::string& what) {
+        e2e::StepUntil(runtime, done, what, waitLimit);
     }
 
     std::string deviceId = "e2e-device";
+    std::chrono::seconds waitLimit{60};
     engine::Runtime runtime;
     engine::NullRenderer null;
     qxs::testing::TempFolder folder;
-    qxs::testing::ServerProcess server{folder.path()};
+    qxs::testing::ServerProcess server;
     platform::FakeServices fakes{};
 };
 

@@ -6,59 +6,36 @@
 // picture and celebrates.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
-#include <functional>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
-#include "ClientDriver.h"
-#include "GreedyBot.h"
-#include "app/AppReset.h"
+#include "ClientAgainstServer.h"
+#include "GreedyPlay.h"
 #include "app/SceneHandler.h"
 #include "core/GameObject.h"
-#include "core/Runtime.h"
 #include "data/DataProcesser.h"
 #include "data/DateTime.h"
-#include "data/GameConstant.h"
 #include "data/PlaceInfo.h"
 #include "data/ScheduleInfo.h"
 #include "data/TotalInfo.h"
 #include "data/user/UserInfo.h"
 #include "data/user/UserState.h"
-#include "frame/Engine.h"
 #include "input/Input.h"
 #include "input/InputScript.h"
-#include "layout/Resources.h"
-#include "layout/SceneManager.h"
-#include "main/GameComponents.h"
 #include "meta/home/HomeUI_QX.h"
-#include "net/ServerAPIManager.h"
-#include "platform/Services.h"
-#include "platform/fake/FakeServices.h"
-#include "platform/http/HttpClient.h"
-#include "platform/http/native/NativeHttpClient.h"
 #include "popup/PopupWatch.h"
 #include "puzzle/BlockBehavior.h"
 #include "puzzle/DropDriver.h"
 #include "puzzle/GameScript.h"
-#include "puzzle/MapBehavior.h"
-#include "puzzle/MapBlock.h"
-#include "puzzle/SoleBlock.h"
-#include "render/Camera.h"
-#include "render/Screen.h"
-#include "render/null/NullRenderer.h"
 #include "ui/EventHandler.h"
 #include "ui/Image.h"
 #include "ui/Selectable.h"
 #include "ui/Text.h"
-
-// Last: the server helpers pull in system headers that define HZ as a macro.
-#include "ServerProcess.h"
 
 namespace {
 
@@ -90,40 +67,16 @@ std::string PackWithAShortLastPlace(const std::filesystem::path& folder) {
     return pack.string();
 }
 
-class HomeStageTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        server.Start();
-        fakes = platform::InstallFakeServices();
-        fakes.device->uniqueId = "home-device";
-        qx::ResetAppForTest();
-        platform::Http::Install(std::make_unique<platform::NativeHttpClient>());
-        qx::GameConstant::SetApiCommon("http://127.0.0.1:" + std::to_string(server.port()) + "/");
-        engine::Resources::SetRoot(QX_ASSETS_DIR "/resources");
-        engine::SceneManager::SetSceneFolder(QX_ASSETS_DIR "/scenes");
-        qx::RegisterGameComponents();
-        engine::Engine::Ensure().SetBackend(&null);
-        engine::Screen::SetSize(1080, 1920);
-    }
-    void TearDown() override {
-        engine::Engine::Ensure().SetBackend(nullptr);
-        runtime.scene().Clear();
-        qx::ResetAppForTest();
-        platform::Http::ResetForTest();
-        platform::Services::ResetForTest();
-        engine::Resources::ResetForTest();
-    }
+// The short last place's pack, made before the fixture's server that reads it.
+struct ShortLastPlacePack {
+    qxs::testing::TempFolder packFolder;
+    std::string pack = PackWithAShortLastPlace(packFolder.path());
+};
 
-    // Steps frames until `done`; the server answers from other threads, so the
-    // wait is bounded by a generous real deadline.
-    void StepUntil(const std::function<bool()>& done, const std::string& what) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "waited in vain for " << what;
-            runtime.Step(1.0f / 60);
-            std::this_thread::yield();
-        }
-    }
+class HomeStageTest : private ShortLastPlacePack, public e2e::ClientAgainstServer {
+  protected:
+    HomeStageTest() : ClientAgainstServer(pack) { deviceId = "home-device"; }
+
     void WaitScene(const std::string& name) {
         StepUntil([&] { return engine::SceneManager::activeSceneName() == name; }, name);
         ASSERT_FALSE(HasFatalFailure());
@@ -149,27 +102,6 @@ class HomeStageTest : public ::testing::Test {
         return false;
     }
 
-    engine::Vec2 ScreenOf(engine::Vec3 world) const {
-        const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    void DragOnto(qx::BlockBehavior& piece, int row, int col, qx::MapBehavior& board) {
-        const int v = piece.blockShape[0];
-        const engine::Vec3 target =
-            board.mapBlocks[static_cast<size_t>((row + v / 5) * 8 + col + v % 5)]->transform().position();
-        const engine::Vec3 origin = target - piece.cells()[0]->transform().localPosition * piece.ratio;
-        const float offset = piece.blockShapeId == qx::BlockBehavior::kTallShapeId
-                                 ? qx::BlockBehavior::kFloatOffsetTall
-                                 : qx::BlockBehavior::kFloatOffset;
-        const engine::Vec2 hold = ScreenOf(origin) - engine::Vec2{0, offset};
-        auto& input = engine::Input::Get();
-        input.QueuePointer(engine::Input::PointerAction::Down, 0, ScreenOf(piece.initPos));
-        runtime.Step(1.0f / 60);
-        input.QueuePointer(engine::Input::PointerAction::Move, 0, hold);
-        runtime.StepFrames(3);
-        input.QueuePointer(engine::Input::PointerAction::Up, 0, hold);
-        runtime.Step(1.0f / 60);
-    }
     // The stage game on screen, played to its clear by the greedy bot: with a
     // finger's drags, or (for long games) through the drop driver the drags use.
     void ClearTheGame(bool byDrag) {
@@ -181,19 +113,16 @@ class HomeStageTest : public ::testing::Test {
         bool cleared = false, failed = false;
         qx::EventHandler::Get().onGameLevelClear.Subscribe([&](float) { cleared = true; });
         qx::EventHandler::Get().onGameLevelFail.Subscribe([&](bool) { failed = true; });
-        for (int drops = 0; drops < 2000 && !cleared && !failed; ++drops) {
-            const auto move = qx::sim::ChooseMove(game->mapScript->CopyMapState(), qx::sim::Held(*game));
-            ASSERT_TRUE(move) << "no piece fits after " << drops << " drops";
-            qx::BlockBehavior& piece = *game->currBlocks[static_cast<size_t>(move->slot)];
-            if (byDrag) {
-                DragOnto(piece, move->row, move->col, *game->mapScript);
-            } else {
-                ASSERT_TRUE(qx::DropDriver::Hover(*game->mapScript, piece, move->row, move->col).ok);
-                qx::DropDriver::Release(piece);
-                runtime.Step(1.0f / 60);
-            }
-            StepUntil([&] { return !game->HasPendingWork(); }, "the drop to settle");
-        }
+        const e2e::PlayMove throughTheDriver = [&](qx::BlockBehavior& piece, int row, int col) {
+            if (!qx::DropDriver::Hover(*game->mapScript, piece, row, col).ok) return false;
+            qx::DropDriver::Release(piece);
+            runtime.Step(1.0f / 60);
+            return true;
+        };
+        const e2e::GreedyPlay play = e2e::PlayGreedily(runtime, *game, 2000, [&] { return cleared || failed; },
+                                                       byDrag ? e2e::PlayMove{} : throughTheDriver);
+        ASSERT_FALSE(play.stuck) << "no piece fits after " << play.drops << " drops";
+        ASSERT_FALSE(play.refused) << "the drop driver could not hover the chosen move";
         ASSERT_TRUE(cleared) << "puzzle " << game->currPuzzleInfo().puzzleNo << (failed ? " lost" : " unfinished");
     }
 
@@ -220,14 +149,6 @@ class HomeStageTest : public ::testing::Test {
             "Picture_main/" + target->name());
         return marker && at && std::abs(marker->x - at->x) < 30 && std::abs(marker->y - at->y) < 60;
     }
-
-    engine::Runtime runtime;
-    engine::NullRenderer null;
-    qxs::testing::TempFolder packFolder;
-    std::string pack = PackWithAShortLastPlace(packFolder.path());
-    qxs::testing::TempFolder folder;
-    qxs::testing::ServerProcess server{folder.path(), pack};
-    platform::FakeServices fakes{};
 };
 
 TEST_F(HomeStageTest, APuzzleStartedFromTheBoardColoursItsBlockAndTheLastFinishesThePicture) {

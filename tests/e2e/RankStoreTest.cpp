@@ -4,48 +4,34 @@
 // nicknames changed through the profile popup, a skin bought and equipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/AppReset.h"
+#include "ClientAgainstServer.h"
+#include "PieceDrag.h"
 #include "app/SceneHandler.h"
 #include "core/GameObject.h"
-#include "core/Runtime.h"
-#include "data/GameConstant.h"
 #include "data/MailInfo.h"
 #include "data/RankInfo.h"
 #include "data/UserInvenInfo.h"
 #include "data/user/UserInfo.h"
 #include "data/user/UserInfoHandler.h"
-#include "frame/Engine.h"
 #include "input/Input.h"
 #include "input/InputScript.h"
-#include "layout/Resources.h"
-#include "layout/SceneManager.h"
-#include "main/GameComponents.h"
 #include "meta/profile/NicknameRule.h"
 #include "meta/rank/RankCard.h"
 #include "meta/rank/RankScene.h"
 #include "net/ServerAPIManager.h"
-#include "platform/Services.h"
-#include "platform/fake/FakeServices.h"
-#include "platform/http/HttpClient.h"
-#include "platform/http/native/NativeHttpClient.h"
 #include "puzzle/BlockBehavior.h"
 #include "puzzle/GameScript.h"
 #include "puzzle/InGameResources.h"
-#include "puzzle/MapBehavior.h"
-#include "puzzle/MapBlock.h"
 #include "puzzle/SoleBlock.h"
-#include "render/Camera.h"
-#include "render/Screen.h"
 #include "render/SpriteRenderer.h"
-#include "render/null/NullRenderer.h"
 #include "store/ItemContent.h"
 #include "store/Popup_Buy_Item.h"
 #include "store/StoreScript.h"
@@ -55,9 +41,6 @@
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
-
-// Last: the server helpers pull in system headers that define HZ as a macro.
-#include "ServerProcess.h"
 
 namespace {
 
@@ -96,36 +79,15 @@ LoserMove ChooseLosingMove(const qx::board::Grid& grid, qx::GameScript& game) {
     return best;
 }
 
-class RankStoreTest : public ::testing::Test {
+class RankStoreTest : public e2e::ClientAgainstServer {
   protected:
-    void SetUp() override {
-        server.Start();
-        engine::Engine::Ensure().SetBackend(&null);
-        engine::Screen::SetSize(1080, 1920);
-    }
-    void TearDown() override {
-        Leave();
-        engine::Engine::Ensure().SetBackend(nullptr);
-        platform::Services::ResetForTest();
-        engine::Resources::ResetForTest();
-    }
-
-    void Leave() {
-        runtime.scene().Clear();
-        qx::ResetAppForTest();
-        platform::Http::ResetForTest();
-    }
+    RankStoreTest() { waitLimit = std::chrono::seconds(90); }
 
     // A device of its own: fresh files and id, the start-up chain run to its end.
-    void StartDevice(const std::string& deviceId) {
-        Leave();
-        fakes = platform::InstallFakeServices();
-        fakes.device->uniqueId = deviceId;
-        platform::Http::Install(std::make_unique<platform::NativeHttpClient>());
-        qx::GameConstant::SetApiCommon(ServerUrl());
-        engine::Resources::SetRoot(QX_ASSETS_DIR "/resources");
-        engine::SceneManager::SetSceneFolder(QX_ASSETS_DIR "/scenes");
-        qx::RegisterGameComponents();
+    void StartDevice(const std::string& id) {
+        LeaveDevice();
+        deviceId = id;
+        InstallDevice();
         qx::EventHandler::Get().onSet_simpleTextPop.Subscribe(
             [this](engine::GameObject*, const std::string& text) { toasts.push_back(text); });
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("InitialScene"));
@@ -136,17 +98,6 @@ class RankStoreTest : public ::testing::Test {
                   "the tutorial");
         qx::SceneHandler::finishTutorial();
         Frames(2);
-    }
-    std::string ServerUrl() const { return "http://127.0.0.1:" + std::to_string(server.port()) + "/"; }
-
-    void StepUntil(const std::function<bool()>& done, const char* what) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        while (!done()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline)
-                << "waited in vain for " << what << " in " << engine::SceneManager::activeSceneName();
-            runtime.Step(1.0f / 60);
-            std::this_thread::yield();
-        }
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) runtime.Step(1.0f / 60);
@@ -177,28 +128,6 @@ class RankStoreTest : public ::testing::Test {
         Frames(1);
     }
 
-    engine::Vec2 ScreenOf(engine::Vec3 world) const {
-        const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    void DragOnto(qx::BlockBehavior& piece, int row, int col, qx::MapBehavior& board) {
-        const int v = piece.blockShape[0];
-        const engine::Vec3 target =
-            board.mapBlocks[static_cast<size_t>((row + v / 5) * 8 + col + v % 5)]->transform().position();
-        const engine::Vec3 origin = target - piece.cells()[0]->transform().localPosition * piece.ratio;
-        const float offset = piece.blockShapeId == qx::BlockBehavior::kTallShapeId
-                                 ? qx::BlockBehavior::kFloatOffsetTall
-                                 : qx::BlockBehavior::kFloatOffset;
-        const engine::Vec2 hold = ScreenOf(origin) - engine::Vec2{0, offset};
-        auto& input = engine::Input::Get();
-        input.QueuePointer(engine::Input::PointerAction::Down, 0, ScreenOf(piece.initPos));
-        runtime.Step(1.0f / 60);
-        input.QueuePointer(engine::Input::PointerAction::Move, 0, hold);
-        runtime.StepFrames(3);
-        input.QueuePointer(engine::Input::PointerAction::Up, 0, hold);
-        runtime.Step(1.0f / 60);
-    }
-
     // From the ranking screen: the ranking game played to its end and judged
     // by the server, then back to the ranking screen. Answers the score.
     int PlayRankingGame() {
@@ -219,7 +148,8 @@ class RankStoreTest : public ::testing::Test {
         for (int drops = 0; drops < 200 && !over; ++drops) {
             const LoserMove move = ChooseLosingMove(game->mapScript->CopyMapState(), *game);
             if (move.slot < 0) break;
-            DragOnto(*game->currBlocks[static_cast<size_t>(move.slot)], move.row, move.col, *game->mapScript);
+            e2e::DragOnto(runtime, *game->currBlocks[static_cast<size_t>(move.slot)], move.row, move.col,
+                          *game->mapScript);
             StepUntil([&] { return over || !game->HasPendingWork(); }, "the drop to settle");
         }
         EXPECT_TRUE(over) << "the game did not end";
@@ -275,11 +205,6 @@ class RankStoreTest : public ::testing::Test {
         Frames(5);
     }
 
-    engine::Runtime runtime;
-    engine::NullRenderer null;
-    qxs::testing::TempFolder folder;
-    qxs::testing::ServerProcess server{folder.path()};
-    platform::FakeServices fakes{};
     std::vector<std::string> toasts;
 };
 

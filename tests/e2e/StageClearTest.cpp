@@ -4,112 +4,27 @@
 // clear popup's next button starts the place's next puzzle.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <thread>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "GreedyBot.h"
-#include "app/AppReset.h"
+#include "ClientAgainstServer.h"
+#include "GreedyPlay.h"
 #include "app/SceneHandler.h"
-#include "core/Runtime.h"
-#include "data/GameConstant.h"
 #include "data/PuzzleInfo.h"
 #include "data/user/UserInfo.h"
-#include "frame/Engine.h"
-#include "layout/Resources.h"
-#include "layout/SceneManager.h"
-#include "main/GameComponents.h"
 #include "net/ServerAPIManager.h"
-#include "platform/Services.h"
-#include "platform/fake/FakeServices.h"
-#include "platform/http/HttpClient.h"
-#include "platform/http/native/NativeHttpClient.h"
-#include "puzzle/BlockBehavior.h"
 #include "puzzle/GameScript.h"
-#include "puzzle/MapBehavior.h"
-#include "puzzle/MapBlock.h"
-#include "puzzle/SoleBlock.h"
-#include "render/Camera.h"
-#include "render/Screen.h"
-#include "input/Input.h"
-#include "render/null/NullRenderer.h"
 #include "ui/EventHandler.h"
 #include "ui/Selectable.h"
-
-// Last: the server helpers pull in system headers that define HZ as a macro.
-#include "ServerProcess.h"
 
 namespace {
 
 using nlohmann::json;
 
-class StageClearTest : public ::testing::Test {
+class StageClearTest : public e2e::ClientAgainstServer {
   protected:
-    void SetUp() override {
-        server.Start();
-        fakes = platform::InstallFakeServices();
-        fakes.device->uniqueId = "stage-device";
-        qx::ResetAppForTest();
-        platform::Http::Install(std::make_unique<platform::NativeHttpClient>());
-        qx::GameConstant::SetApiCommon("http://127.0.0.1:" + std::to_string(server.port()) + "/");
-        engine::Resources::SetRoot(QX_ASSETS_DIR "/resources");
-        engine::SceneManager::SetSceneFolder(QX_ASSETS_DIR "/scenes");
-        qx::RegisterGameComponents();
-        engine::Engine::Ensure().SetBackend(&null);
-        engine::Screen::SetSize(1080, 1920);
-    }
-    void TearDown() override {
-        engine::Engine::Ensure().SetBackend(nullptr);
-        runtime.scene().Clear();
-        qx::ResetAppForTest();
-        platform::Http::ResetForTest();
-        platform::Services::ResetForTest();
-        engine::Resources::ResetForTest();
-    }
-
-    // Steps frames until `done`; the server answers from other threads, so the
-    // wait is bounded by a generous real deadline.
-    void StepUntil(const std::function<bool()>& done, const char* what) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "waited in vain for " << what;
-            runtime.Step(1.0f / 60);
-            std::this_thread::yield();
-        }
-    }
-
-    engine::Vec2 ScreenOf(engine::Vec3 world) const {
-        const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    // Presses the piece in its slot and lets go where its anchor (the top-left
-    // of its 5-wide offset grid) lies over board cell (row, col), as a finger
-    // would: the piece floats above the finger by its offset.
-    void DragOnto(qx::BlockBehavior& piece, int row, int col, qx::MapBehavior& board) {
-        const int v = piece.blockShape[0];
-        const engine::Vec3 target =
-            board.mapBlocks[static_cast<size_t>((row + v / 5) * 8 + col + v % 5)]->transform().position();
-        const engine::Vec3 origin = target - piece.cells()[0]->transform().localPosition * piece.ratio;
-        const float offset = piece.blockShapeId == qx::BlockBehavior::kTallShapeId
-                                 ? qx::BlockBehavior::kFloatOffsetTall
-                                 : qx::BlockBehavior::kFloatOffset;
-        const engine::Vec2 hold = ScreenOf(origin) - engine::Vec2{0, offset};
-        auto& input = engine::Input::Get();
-        input.QueuePointer(engine::Input::PointerAction::Down, 0, ScreenOf(piece.initPos));
-        runtime.Step(1.0f / 60);
-        input.QueuePointer(engine::Input::PointerAction::Move, 0, hold);
-        runtime.StepFrames(3);
-        input.QueuePointer(engine::Input::PointerAction::Up, 0, hold);
-        runtime.Step(1.0f / 60);
-    }
-
-    engine::Runtime runtime;
-    engine::NullRenderer null;
-    qxs::testing::TempFolder folder;
-    qxs::testing::ServerProcess server{folder.path()};
-    platform::FakeServices fakes{};
+    StageClearTest() { deviceId = "stage-device"; }
 };
 
 TEST_F(StageClearTest, AClearedStagePuzzleAdvancesTheProgressOnTheServer) {
@@ -134,16 +49,8 @@ TEST_F(StageClearTest, AClearedStagePuzzleAdvancesTheProgressOnTheServer) {
     // drag plays it.
     bool cleared = false;
     qx::EventHandler::Get().onGameLevelClear.Subscribe([&](float) { cleared = true; });
-    for (int drops = 0; drops < 300 && !cleared; ++drops) {
-        qx::sim::HeldShapes held{};
-        for (size_t slot = 0; slot < held.size(); ++slot)
-            if (const auto& piece = game->currBlocks[slot]) held[slot] = &piece->blockShape;
-        const auto move = qx::sim::ChooseMove(game->mapScript->CopyMapState(), held);
-        ASSERT_TRUE(move) << "no piece fits after " << drops << " drops";
-        qx::BlockBehavior* piece = game->currBlocks[static_cast<size_t>(move->slot)].get();
-        DragOnto(*piece, move->row, move->col, *game->mapScript);
-        StepUntil([&] { return !game->HasPendingWork(); }, "the drop to settle");
-    }
+    const e2e::GreedyPlay play = e2e::PlayGreedily(runtime, *game, 300, [&] { return cleared; });
+    ASSERT_FALSE(play.stuck) << "no piece fits after " << play.drops << " drops";
     ASSERT_TRUE(cleared);
     EXPECT_EQ(qx::UserInfo::userInfo->placePuzzleLevel, 2);
     const int firstPuzzle = game->currPuzzleInfo().puzzleNo;
