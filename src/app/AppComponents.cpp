@@ -4,6 +4,7 @@
 #include "app/GameManager.h"
 #include "app/InitialScript.h"
 #include "app/Popup_Login.h"
+#include "app/Popup_ResumeGame.h"
 #include "app/LoginUI.h"
 #include "app/PuzzleWiring.h"
 #include "app/ResourceWiring.h"
@@ -33,6 +34,7 @@ void RegisterAppComponents() {
     ComponentRegistry::Register<InitialScript>("InitialScript");
     ComponentRegistry::Register<Popup_Login>("Popup_Login");
     ComponentRegistry::Register<LoginUI>("LoginUI");
+    ComponentRegistry::Register<Popup_ResumeGame>("Popup_ResumeGame");
     ComponentRegistry::Register<ServerAPIManager>("ServerAPIManager");
 }
 

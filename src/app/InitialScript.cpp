@@ -5,6 +5,9 @@
 
 #include "app/Analytics.h"
 #include "app/GameDataInitializer.h"
+#include "app/GameInProgress.h"
+#include "app/Popup_ResumeGame.h"
+#include "app/ResumeOffer.h"
 #include "app/SceneHandler.h"
 #include "core/GameObject.h"
 #include "data/GameConstant.h"
@@ -89,13 +92,26 @@ void InitialScript::ShowProgress(float done, bool downloadingSkins) {
                                std::to_string(percent) + "%");
 }
 
+// True when the player is asked whether to go on with the kept game.
+bool InitialScript::OfferGameInProgress() {
+    const ResumeOffer offer = FindGameToResume();
+    if (offer.kind == ResumeOffer::Kind::Damaged)
+        EventHandler::Get().onSet_simpleTextPop.Raise(nullptr, kCannotResume);
+    if (offer.kind != ResumeOffer::Kind::Ready) return false;
+    auto* popup = gameObject().GetComponentInChildren<Popup_ResumeGame>(true);
+    if (!popup) return false;
+    popup->Offer(offer);
+    return true;
+}
+
 void InitialScript::OnFinished_initDataChain() {
     // The sound service lives from here on; a later copy removes itself.
     engine::SceneLoader::Instantiate(kSoundManagerTemplate);
     if (!GameConstant::ToDoTutorial) {
-        SceneHandler::LoadScene_lobby();
+        if (!OfferGameInProgress()) SceneHandler::LoadScene_lobby();
         return;
     }
+    GameInProgress::Discard();
     UserInfoHandler::AddNews("NewUser", "1");
     SceneHandler::LoadScene_puzzle(GameConstant::TYPENUM_TUTORIAL);
 }

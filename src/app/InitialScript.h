@@ -22,6 +22,8 @@ class InitialScript : public engine::Component {
   public:
     std::string fbToken;
 
+    static constexpr const char* kCannotResume = "이어서 할 게임을 불러오지 못했어요";
+
     void OnFinished_initDataChain();
 
   protected:
@@ -30,6 +32,7 @@ class InitialScript : public engine::Component {
 
   private:
     void StartPlatformServices();
+    bool OfferGameInProgress();
     engine::Routine ClearRecordTokenOnceKnown();
     void ShowProgress(float done, bool downloadingSkins);
 

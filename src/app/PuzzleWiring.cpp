@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/Analytics.h"
+#include "app/GameInProgress.h"
 #include "ads/AdManager.h"
 #include "app/SceneHandler.h"
 #include "core/GameObject.h"
@@ -61,16 +62,40 @@ void ReportVerifiedEnd() {
     engine::StartRoutine(sam, SendLog(sam, gameNo, GameScript::gs->FinishedLog()));
 }
 
+// At the game's real end it is no longer kept, and a verified game's log goes
+// to the server.
+void EndGame() {
+    GameInProgress::Discard();
+    ReportVerifiedEnd();
+}
+
 void ReportEndsOf(engine::GameObject& game) {
     EventHandler& hub = EventHandler::Get();
-    hub.onGameLevelClear.Subscribe(game, [](float) { ReportVerifiedEnd(); });
+    hub.onGameLevelClear.Subscribe(game, [](float) { EndGame(); });
     hub.onGameLevelFail.Subscribe(game, [](bool canContinue) {
-        if (!canContinue) ReportVerifiedEnd();
+        if (!canContinue) EndGame();
     });
-    hub.onGiveUpContinue.Subscribe(game, [] { ReportVerifiedEnd(); });
+    hub.onGiveUpContinue.Subscribe(game, [] { EndGame(); });
+}
+
+// The game in progress with whose it is and the server's number for it.
+void KeepGameInProgress(const GameLog& log) {
+    const UserInfo* user = UserInfo::userInfo.get();
+    if (!user) return;
+    GameInProgress game;
+    game.userId = user->userId;
+    const ServerAPIManager* sam = ServerAPIManager::sam;
+    if (sam && sam->verifiedGameTicket && sam->verifiedGameTicket->seed == log.seed)
+        game.gameNo = sam->verifiedGameTicket->gameNo;
+    game.log = log;
+    GameInProgress::Save(game);
 }
 
 }  // namespace
+
+bool FindPuzzleLevel(int key, LevelDef& out) {
+    return FindContentLevel(key, out) || LevelDef::FindBuiltIn(key, out);
+}
 
 void WirePuzzleGame(GameServices& s, engine::GameObject& game) {
     if (const UserInfo* user = UserInfo::userInfo.get()) {
@@ -119,6 +144,7 @@ void WirePuzzleGame(GameServices& s, engine::GameObject& game) {
     };
     s.loadScene_puzzle_rank = &SceneHandler::LoadScene_puzzle_rank;
     s.setMultiTouchEnabled = &engine::Input::SetMultiTouchEnabled;
+    s.keepLog = KeepGameInProgress;
     s.leaveGame = &SceneHandler::LoadScene_backFromPuzzle;
     ReportEndsOf(game);
 }

@@ -7,6 +7,11 @@ class GameObject;
 namespace qx {
 
 struct GameServices;
+struct LevelDef;
+
+// The level of a key: the content's stage puzzle, else a built-in level (the
+// ranking mode).
+bool FindPuzzleLevel(int key, LevelDef& out);
 
 // Connects a puzzle game to the rest of the client: the user's values, the
 // content's levels, the user record and the server (a clear, a loss, a high

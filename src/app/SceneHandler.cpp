@@ -1,8 +1,10 @@
 #include "app/SceneHandler.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "app/Analytics.h"
+#include "app/GameInProgress.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "data/GameConstant.h"
@@ -14,6 +16,7 @@
 #include "data/user/UserInfoHandler.h"
 #include "layout/SceneManager.h"
 #include "net/ServerAPIManager.h"
+#include "platform/Services.h"
 #include "puzzle/GameScript.h"
 #include "puzzle/PuzzleSession.h"
 #include "routine/Scheduler.h"
@@ -42,6 +45,12 @@ int PuzzleType(int puzzleLevel) {
         if (auto puzzle = PuzzleInfoManager::pm->Find(puzzleLevel)) return puzzle->type;
     return puzzleLevel == PuzzleInfoManager::CLASSIC_PUZZLE_NO ? GameConstant::TYPENUM_CLASSIC
                                                                : GameConstant::TYPENUM_TUTORIAL;
+}
+
+uint64_t NewGameSeed() {
+    uint64_t seed = 0;
+    for (std::uint8_t byte : platform::Services::random().Bytes(sizeof seed)) seed = seed << 8 | byte;
+    return seed;
 }
 
 // Runs `callback` once, when the next scene has loaded; the answer cancels it.
@@ -140,10 +149,14 @@ void SceneHandler::LoadScene_currPlace() {
 }
 
 void SceneHandler::LoadScene_puzzle(int puzzleLevel) {
+    GameInProgress::Discard();
     UserInfoHandler::UpdateCurrPuzzleLevel(puzzleLevel);
     UserInfoHandler::UpdatePuzzleModeClickButton(PuzzleType(puzzleLevel));
     PuzzleLaunch launch;
     launch.level = puzzleLevel;
+    // Every game but the tutorial is seeded, so that it can be resumed; the
+    // server's seed replaces this one when it deals the game.
+    if (puzzleLevel != GameConstant::TYPENUM_TUTORIAL) launch.seed = NewGameSeed();
     PuzzleSession::launch = launch;
     currScene = SceneList::Puzzle;
     // The tutorial game is not one the server judges.
@@ -162,7 +175,23 @@ engine::Routine SceneHandler::StartVerifiedGame(int puzzleLevel) {
     sam->verifiedGameTicket.reset();
     co_await sam->StartVerifiedGame(puzzleLevel);
     if (sam->verifiedGameTicket && sam->verifiedGameTicket->level == puzzleLevel)
-        PuzzleSession::launch.verifiedSeed = sam->verifiedGameTicket->seed;
+        PuzzleSession::launch.seed = sam->verifiedGameTicket->seed;
+    LoadScene(SceneName(SceneList::Puzzle));
+}
+
+void SceneHandler::LoadScene_resumeGame(const GameInProgress& game) {
+    const int level = game.log.level;
+    UserInfoHandler::UpdateCurrPuzzleLevel(level);
+    PuzzleLaunch launch;
+    launch.level = level;
+    launch.seed = game.log.seed;
+    launch.resume = game.log;
+    PuzzleSession::launch = launch;
+    if (ServerAPIManager* sam = ServerAPIManager::sam) {
+        sam->verifiedGameTicket.reset();
+        if (game.gameNo > 0) sam->verifiedGameTicket = VerifiedGameTicket{game.gameNo, game.log.seed, level};
+    }
+    currScene = SceneList::Puzzle;
     LoadScene(SceneName(SceneList::Puzzle));
 }
 
@@ -196,6 +225,7 @@ void SceneHandler::ReplayPuzzle() {
 }
 
 void SceneHandler::LoadScene_backFromPuzzle(int type) {
+    GameInProgress::Discard();  // a game left is given up
     if (type != GameConstant::TYPENUM_CLASSIC) {
         auto place = TotalInfo::GetCurrPlaceInfo();
         if (place && place->type == GameConstant::TYPE_PLACE_QX)

@@ -14,6 +14,8 @@ class GameObject;
 
 namespace qx {
 
+struct GameInProgress;
+
 // The one way screens change scene. It keeps which scene was last asked for,
 // records the choices a change means (the place entered, the puzzle started),
 // loads in the background behind a loading cover, and logs screen views.
@@ -31,12 +33,16 @@ class SceneHandler : public engine::Component {
     static void LoadScene_lobby();
     static void LoadScene_place(int placeNum);
     static void LoadScene_currPlace();
+    // A new game on the level; it abandons the game kept in progress.
     static void LoadScene_puzzle(int puzzleLevel);
+    // Goes on with the game kept in progress.
+    static void LoadScene_resumeGame(const GameInProgress& game);
     static void LoadScene_puzzle_place();
     static void LoadScene_puzzle_rank();
     static void LoadScene_rank();
     static void LoadScene_store();
     static void LoadScene_PlaceList();
+    // Leaves a game (given up when it is still in progress).
     static void LoadScene_backFromPuzzle(int type);
     // Starts the puzzle again from the screen showing: the place's puzzle from
     // the home, the ranking game from the ranking, the same kind from a puzzle.

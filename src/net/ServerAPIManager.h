@@ -117,7 +117,7 @@ class ServerAPIManager : public engine::Component {
 
     // Verified games (ServerAPIGames.cpp): the server hands out the seed of a game on
     // `level` (a stage puzzle or the ranking mode); the game, played with
-    // GameServices::verifiedSeed, records its log; the log goes back when the game ends,
+    // GameServices::seed, records its log; the log goes back when the game ends,
     // and only then do its score and coins count on the server.
     engine::Routine StartVerifiedGame(int level);
     engine::Routine SendGameLog(int64_t gameNo, GameLog log);

@@ -1,6 +1,10 @@
 #include "puzzle/GameScript.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/GameObject.h"
+#include "core/Log.h"
 #include "core/Runtime.h"
 #include "puzzle/BlockBehavior.h"
 #include "puzzle/BlockShapes.h"
@@ -65,7 +69,11 @@ int GameScript::PaintRandom(int min, int max) {
 }
 
 long long GameScript::Frame() const {
-    return engine::Runtime::Current().time().frameCount();
+    return engine::Runtime::Current().time().frameCount() + frameBase_;
+}
+
+void GameScript::KeepLog() {
+    if (streams_ && !ended_ && services_.keepLog) services_.keepLog(recorder_.log());
 }
 
 void GameScript::RecordDrop(const BlockBehavior& block) {
@@ -77,6 +85,7 @@ void GameScript::RecordDrop(const BlockBehavior& block) {
     recorder_.RecordDrop(slot, board::RowOfPosValue(posValue) - first / BlockShapes::kGridWidth,
                          board::ColumnOfPosValue(posValue) - first % BlockShapes::kGridWidth,
                          Frame());
+    KeepLog();
 }
 
 GameLog GameScript::FinishedLog() const {
@@ -95,7 +104,9 @@ void GameScript::InitGame() {
     hub.onFinish_scoreEffect_1.Subscribe(this, [this](int kind) {
         if (streams_ && kind >= 1 && kind <= 6) recorder_.RecordTargetLanded(kind, Frame());
         onDestroyTarget(kind);
+        if (kind >= 1 && kind <= 6) KeepLog();
     });
+    hub.onGiveUpContinue.Subscribe(this, [this] { ended_ = true; });
     hub.onClick_continueGameButton.Subscribe(this, [this] {
         engine::Ref<GameScript> self(this);
         auto resume = [self] {
@@ -116,14 +127,26 @@ void GameScript::InitGame() {
         currPuzzleInfo_ = LevelDef::Ranking();
     }
 
-    if (services_.verifiedSeed) {
-        streams_ = std::make_unique<GameStreams>(*services_.verifiedSeed);
-        services_.generatorRandom = streams_->generator;
-        recorder_.Begin(*services_.verifiedSeed, key, services_.placePuzzleLevel,
-                        services_.failCount);
+    std::optional<ResumedGame> resumed;
+    if (services_.seed && services_.resume) {
+        std::string error;
+        if (services_.resume->seed == *services_.seed)
+            resumed = ResumeGameLog(*services_.resume, currPuzzleInfo_, error);
+        else
+            error = "the log is of another seed";
+        if (!resumed) ExFunctions::LogError("The saved game cannot go on (" + error + "); a new one starts");
     }
+    if (resumed) {
+        // The game goes on with the values it was started with.
+        services_.placePuzzleLevel = resumed->log.placePuzzleLevel;
+        services_.failCount = resumed->log.failCount;
+    }
+    StartStreams(resumed ? &*resumed : nullptr);
     placePuzzleLevel = services_.placePuzzleLevel;
-    StartRules(currPuzzleInfo_);
+    if (resumed)
+        GameRules::operator=(resumed->game->rules());
+    else
+        StartRules(currPuzzleInfo_);
     puzzleStartTime = services_.now ? services_.now() : std::chrono::system_clock::now();
 
     if (services_.toDoTutorial) {
@@ -144,8 +167,46 @@ void GameScript::InitGame() {
     source_->InitBlockGenerator(services_.screenRatio, blockInitPos);
 
     for (int slot = 0; slot < kSlotCount; ++slot) currBlocks[slot] = nullptr;
-    GetNewBlocks(0);
+    if (resumed)
+        SetOut(*resumed);
+    else
+        GetNewBlocks(0);
     hub.onGameLevelStart.Raise();
+    if (resumed && resumed->game->HasEnded()) CheckGameClear();
+}
+
+void GameScript::StartStreams(const ResumedGame* resumed) {
+    if (!services_.seed) return;
+    streams_ = std::make_unique<GameStreams>(resumed ? resumed->game->streams().Fork()
+                                                     : GameStreams(*services_.seed));
+    services_.generatorRandom = streams_->generator;
+    if (resumed)
+        recorder_.Resume(resumed->log);
+    else
+        recorder_.Begin(*services_.seed, services_.currPuzzleLevel, services_.placePuzzleLevel,
+                        services_.failCount);
+}
+
+void GameScript::SetOut(const ResumedGame& resumed) {
+    const RulesGame& rules = *resumed.game;
+    if (auto* board = mapScript.get()) board->SetOut(rules.board());
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const std::optional<OfferedPiece>& offered = rules.slot(slot);
+        if (!offered) continue;
+        BlockBehavior* piece = BlockBehavior::Create(offered->shapeId, blockInitPos[slot], false,
+                                                     nullptr, PieceBuild(services_));
+        if (piece) ApplyPaint(*piece, offered->paint);
+        currBlocks[slot] = piece;
+    }
+    playContinueCount = rules.continuesTaken();
+    if (rules.state() == RulesGame::State::Over) {
+        resumedLossOffer_ = rules.continueOffered();
+        // The offer is counted again when it is made.
+        if (rules.continueOffered()) --playContinueCount;
+    }
+    const long long lastFrame = resumed.log.entries.empty() ? 0 : resumed.log.entries.back().frame;
+    frameBase_ = std::max(0LL, lastFrame - engine::Runtime::Current().time().frameCount());
+    KeepLog();
 }
 
 void GameScript::GetNewBlocks(int customDifficulty) {
@@ -213,9 +274,13 @@ void GameScript::PaintNewBlock(BlockBehavior& block, const PieceOrder& order,
             cells.front()->setTarget(*order.target);
         return;
     }
-    const PiecePaint paint =
-        PaintPiece(*this, order.colorNum, order.target, static_cast<int>(cells.size()), counters,
-                   [this](int a, int b) { return PaintRandom(a, b); });
+    ApplyPaint(block,
+               PaintPiece(*this, order.colorNum, order.target, static_cast<int>(cells.size()),
+                          counters, [this](int a, int b) { return PaintRandom(a, b); }));
+}
+
+void GameScript::ApplyPaint(BlockBehavior& block, const PiecePaint& paint) {
+    const auto& cells = block.cells();
     block.PaintBlock(paint.colorNum);
     if (paint.targetCell >= 0 && paint.targetCell < static_cast<int>(cells.size()))
         cells[paint.targetCell]->setTarget(paint.targetKind);
@@ -267,7 +332,10 @@ engine::Routine GameScript::CheckGameClearRoutine() {
         co_return;
     }
     if (IsGameOver()) {
-        GameOver();
+        if (resumedLossOffer_)
+            DeclareGameOver(*std::exchange(resumedLossOffer_, std::nullopt) && ContinueAdReady());
+        else
+            GameOver();
         co_return;
     }
     if (typeNum_ == TYPENUM_TUTORIAL) {
@@ -284,6 +352,7 @@ void GameScript::GameClear() {
     for (BlockBehavior* piece : HeldBlocks()) piece->ResetPos();
     if (services_.onPuzzleClear) services_.onPuzzleClear(currPuzzleInfo_, puzzleStartTime);
     fin = true;
+    ended_ = true;
     EventHandler::Get().onGameLevelClear.Raise(typeNum_ == TYPENUM_EXTRA ? 0.5f : 0.2f);
 }
 
@@ -302,27 +371,33 @@ bool GameScript::IsGameOver() const {
 }
 
 void GameScript::GameOver() {
+    DeclareGameOver(CanPlayContinue());
+}
+
+void GameScript::DeclareGameOver(bool canContinue) {
     for (BlockBehavior* piece : HeldBlocks()) {
         piece->acceptsTouches = false;
         piece->ResetPos();
     }
     if (services_.logAnalyticsEvent)
         services_.logAnalyticsEvent("puzzle_fail", "level", services_.currPuzzleLevel);
-    if (CanPlayContinue()) {
-        EventHandler::Get().onGameLevelFail.Raise(true);
-        ++playContinueCount;
-    } else {
-        EventHandler::Get().onGameLevelFail.Raise(false);
-    }
+    // Ended unless continued; a target icon landing after this is no progress to keep.
+    ended_ = !canContinue;
+    EventHandler::Get().onGameLevelFail.Raise(canContinue);
+    if (canContinue) ++playContinueCount;
 }
 
 bool GameScript::CanPlayContinue() {
-    return playContinueCount < MAX_CONTINUECOUNT && Random(0, 9) < 6 && services_.rewardedAdReady &&
-           services_.rewardedAdReady();
+    return playContinueCount < MAX_CONTINUECOUNT && Random(0, 9) < 6 && ContinueAdReady();
+}
+
+bool GameScript::ContinueAdReady() const {
+    return services_.rewardedAdReady && services_.rewardedAdReady();
 }
 
 void GameScript::ResetToPlayContinue() {
     if (streams_) recorder_.RecordContinue(Frame());
+    KeepLog();
     for (int slot = 0; slot < kSlotCount; ++slot) ClearSlot(slot);
     GetNewBlocks(1);
     // The end check otherwise runs only after a drop: a new set that fits

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "puzzle/Statistics.h"
 #include "puzzle/rules/GameLog.h"
 #include "puzzle/rules/GameRandom.h"
+#include "puzzle/rules/GameResume.h"
 #include "puzzle/rules/GameRules.h"
 #include "routine/Routine.h"
 #include "routine/Scheduler.h"
@@ -65,6 +67,8 @@ class GameScript : public engine::Component, public GameRules {
     void GameClear();
     bool IsGameOver() const;
     void GameOver();
+    // Raises the loss: with the continue offer when `canContinue`.
+    void DeclareGameOver(bool canContinue);
     bool CanPlayContinue();
     void ResetToPlayContinue();
     int MakeRandomTarget();
@@ -73,9 +77,8 @@ class GameScript : public engine::Component, public GameRules {
     BlockBehavior* MakeBlock(const PieceOrder& order, int slot);
     BlockBehavior* MakeBlock(const PieceOrder& order, int slot, const std::vector<int>& counters);
 
-    // A verified game (services.verifiedSeed set) records its log as it goes.
-    bool IsVerifiedGame() const { return streams_ != nullptr; }
-    // The log so far with the current score as the claimed one.
+    // The log so far of a seeded game (services.seed set), with the current
+    // score as the claimed one.
     GameLog FinishedLog() const;
 
     // The tutorial step (the tutorial controller's putBlock).
@@ -97,10 +100,16 @@ class GameScript : public engine::Component, public GameRules {
     void OnDestroy() override;
 
   private:
+    void StartStreams(const ResumedGame* resumed);
+    // Sets out the board, held pieces and counters of a resumed game.
+    void SetOut(const ResumedGame& resumed);
+    void KeepLog();
+    bool ContinueAdReady() const;
     engine::Routine GetNewBlocksRoutine(int customDifficulty);
     engine::Routine CheckGameClearRoutine();
     void PaintNewBlock(BlockBehavior& block, const PieceOrder& order,
                        const std::vector<int>& counters);
+    static void ApplyPaint(BlockBehavior& block, const PiecePaint& paint);
     void RecordDrop(const BlockBehavior& block);
     long long Frame() const;
     void ClearSlot(int slot);
@@ -118,6 +127,11 @@ class GameScript : public engine::Component, public GameRules {
     std::mt19937 rng_{std::random_device{}()};
     std::unique_ptr<GameStreams> streams_;
     GameLogRecorder recorder_;
+    bool ended_ = false;       // cleared, lost for good or given up: the log is kept no longer
+    long long frameBase_ = 0;  // a resumed game's frames count on from its log's
+    // A resumed game that the rules left lost keeps the continue offer they
+    // drew for it (the draw is not made again); nothing otherwise.
+    std::optional<bool> resumedLossOffer_;
 };
 
 }  // namespace qx

@@ -8,6 +8,7 @@
 
 #include "puzzle/LevelDef.h"
 #include "puzzle/generator/RandomSource.h"
+#include "puzzle/rules/GameLog.h"
 
 namespace qx {
 
@@ -65,10 +66,18 @@ struct GameServices {
     std::function<int(int min, int max)> randomRange;
     // The piece generator's random bytes. Empty: the platform's cryptographic source.
     std::shared_ptr<RandomSource> generatorRandom;
-    // A game the server verifies: its seed gives every random draw (generator,
-    // painting, the rules' own) and the game records its log. Empty: an
-    // ordinary game with the sources above.
-    std::optional<uint64_t> verifiedSeed;
+    // A seeded game: its seed gives every random draw (generator, painting,
+    // the rules' own) and the game records its log, which the server verifies
+    // when it dealt the seed. Empty: an ordinary game with the sources above.
+    std::optional<uint64_t> seed;
+    // A seeded game to go on with: its log so far (of the same seed). The rules
+    // play it again, the board, held pieces and counters are set out as they
+    // stood, and the game records on after it. A log the rules refuse starts
+    // the game afresh.
+    std::optional<GameLog> resume;
+    // Hears the log of a seeded game after each entry (a drop, a landed target,
+    // a continue) and once a resumed game is set out.
+    std::function<void(const GameLog&)> keepLog;
     // Empty: the system clock.
     std::function<TimePoint()> now;
 

@@ -68,6 +68,18 @@ void MapBehavior::InitMapState() {
         if (cell) SetMapState(*cell, cell->target >= 0 ? board::kStateFilled : board::kStateEmpty);
 }
 
+void MapBehavior::SetOut(const RulesBoard& board) {
+    CollectMapBlocks();
+    for (int idx = 0; idx < board::kCellCount; ++idx) {
+        MapBlock* cell = Cell(idx);
+        if (!cell) continue;
+        const int value = board.CellValue(idx);
+        cell->SetColor(value);
+        cell->colorNum = board::IsColorValue(value) ? value - board::kColorValueOffset : 0;
+        SetMapState(*cell, value == board::kValueClear ? board::kStateEmpty : board::kStateFilled);
+    }
+}
+
 void MapBehavior::SetMapState(MapBlock& mapBlock, int val) {
     const int row = board::RowOfPosValue(mapBlock.posValue);
     const int col = board::ColumnOfPosValue(mapBlock.posValue);

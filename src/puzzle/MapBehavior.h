@@ -15,6 +15,7 @@ namespace qx {
 class BlockBehavior;
 class GameScript;
 class MapBlock;
+class RulesBoard;
 
 // The 8x8 board: the grid of state codes every rule works on, and the 64 cell
 // objects that carry what is shown. The cells are the board object's
@@ -38,6 +39,8 @@ class MapBehavior : public engine::Component {
     void InitMapInfo(const std::map<int, int>& mapInfo);
     void InitMapState();
     void InitMapInfo_tutorial();
+    // Shows and fills the cells as the rules' board has them (a resumed game).
+    void SetOut(const RulesBoard& board);
     void InitMapState_tutorial();
 
     int GetMapState(int row, int col) const { return mapTable[row].oneLine[col]; }

@@ -46,7 +46,8 @@ void PuzzleSession::Awake() {
     if (launch.randomSeed != 0)
         services.generatorRandom =
             std::make_shared<SeededRandomSource>(static_cast<std::uint64_t>(launch.randomSeed));
-    services.verifiedSeed = launch.verifiedSeed;
+    services.seed = launch.seed;
+    services.resume = launch.resume;
     if (wire && !launch.inlineLevel) wire(services, gameObject());
     game->Configure(std::move(services));
 }

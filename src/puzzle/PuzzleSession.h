@@ -15,9 +15,12 @@ struct PuzzleLaunch {
     int level = LevelDef::kRankingKey;
     std::optional<LevelDef> inlineLevel;  // a level given whole, keyed by `level`
     int randomSeed = 0;                   // 0: a fresh seed
-    // Set: a game the server verifies, played from the seed it handed out
-    // (ServerAPIManager::StartVerifiedGame); the game records its log.
-    std::optional<uint64_t> verifiedSeed;
+    // Set: a seeded game that records its log (GameServices::seed), from the
+    // seed the server handed out (ServerAPIManager::StartVerifiedGame) or one
+    // of the client's own when the server dealt none.
+    std::optional<uint64_t> seed;
+    // Set: the game in progress to go on with (GameServices::resume).
+    std::optional<GameLog> resume;
 };
 
 // Starts a game in the puzzle scene from a level chosen before the scene

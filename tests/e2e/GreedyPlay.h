@@ -9,12 +9,25 @@
 #include "StepUntil.h"
 #include "core/Runtime.h"
 #include "puzzle/BlockBehavior.h"
+#include "puzzle/DropDriver.h"
+#include "puzzle/MapBehavior.h"
 #include "puzzle/GameScript.h"
 
 namespace e2e {
 
 // Plays a chosen move on the board; answers false when it could not.
 using PlayMove = std::function<bool(qx::BlockBehavior& piece, int row, int col)>;
+
+// Plays a move through the drop driver: the board's own hover and drop path,
+// without a finger's geometry, so the piece lands exactly where chosen.
+inline PlayMove ThroughTheDropDriver(engine::Runtime& runtime, qx::MapBehavior& board) {
+    return [&runtime, &board](qx::BlockBehavior& piece, int row, int col) {
+        if (!qx::DropDriver::Hover(board, piece, row, col).ok) return false;
+        qx::DropDriver::Release(piece);
+        runtime.Step(1.0f / 60);
+        return true;
+    };
+}
 
 // Where the greedy bot's play ended: after `drops` drops, `stuck` when no held
 // piece fitted the board, `refused` when the chosen move could not be played.

@@ -113,14 +113,9 @@ class HomeStageTest : private ShortLastPlacePack, public e2e::ClientAgainstServe
         bool cleared = false, failed = false;
         qx::EventHandler::Get().onGameLevelClear.Subscribe([&](float) { cleared = true; });
         qx::EventHandler::Get().onGameLevelFail.Subscribe([&](bool) { failed = true; });
-        const e2e::PlayMove throughTheDriver = [&](qx::BlockBehavior& piece, int row, int col) {
-            if (!qx::DropDriver::Hover(*game->mapScript, piece, row, col).ok) return false;
-            qx::DropDriver::Release(piece);
-            runtime.Step(1.0f / 60);
-            return true;
-        };
-        const e2e::GreedyPlay play = e2e::PlayGreedily(runtime, *game, 2000, [&] { return cleared || failed; },
-                                                       byDrag ? e2e::PlayMove{} : throughTheDriver);
+        const e2e::GreedyPlay play =
+            e2e::PlayGreedily(runtime, *game, 2000, [&] { return cleared || failed; },
+                              byDrag ? e2e::PlayMove{} : e2e::ThroughTheDropDriver(runtime, *game->mapScript));
         ASSERT_FALSE(play.stuck) << "no piece fits after " << play.drops << " drops";
         ASSERT_FALSE(play.refused) << "the drop driver could not hover the chosen move";
         ASSERT_TRUE(cleared) << "puzzle " << game->currPuzzleInfo().puzzleNo << (failed ? " lost" : " unfinished");

@@ -16,7 +16,8 @@
 
 namespace qx::sim {
 
-GameLog PlayRecordedGame(const LevelDef& level, uint64_t seed, int maxDrops) {
+GameLog PlayRecordedGame(const LevelDef& level, uint64_t seed, int maxDrops,
+                         std::optional<GameLog> resumeFrom) {
     engine::Runtime runtime;
     EventHandler::ResetForTest();
     GameScript::ResetForTest();
@@ -40,7 +41,8 @@ GameLog PlayRecordedGame(const LevelDef& level, uint64_t seed, int maxDrops) {
         out = level;
         return true;
     };
-    services.verifiedSeed = seed;
+    services.seed = seed;
+    services.resume = std::move(resumeFrom);
     services.rewardedAdReady = [] { return true; };
     services.now = [] { return GameServices::TimePoint{}; };
 

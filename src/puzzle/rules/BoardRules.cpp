@@ -66,20 +66,16 @@ std::vector<int> CellsOfLines(const std::vector<int>& lineValues) {
 
 RulesBoard RulesBoard::FromLevel(const LevelDef& level) {
     RulesBoard b;
-    b.target_.fill(-1);
+    b.look_.fill(board::kValueClear);
     for (auto [index, value] : level.mapInfo) {
         if (index < 0 || index >= board::kCellCount) continue;
         if (level.type == 0 && value <= board::kLastTargetKind) value = board::kFirstColorValue;
-        if (board::IsTargetKind(value))
-            b.target_[index] = value;
-        else if (board::IsColorValue(value))
-            b.target_[index] = 0;
-        else if (value == board::kValueClear)
-            b.target_[index] = -1;
+        if (board::IsTargetKind(value) || board::IsColorValue(value) || value == board::kValueClear)
+            b.look_[index] = value;
     }
     for (int idx = 0; idx < board::kCellCount; ++idx)
         b.grid_[idx / kSize][idx % kSize] =
-            b.target_[idx] >= 0 ? board::kStateFilled : board::kStateEmpty;
+            b.look_[idx] == board::kValueClear ? board::kStateEmpty : board::kStateFilled;
     return b;
 }
 
@@ -93,21 +89,22 @@ std::string RulesBoard::Obstacle(const std::vector<int>& shape, int row, int col
     return "";
 }
 
-BoardDrop RulesBoard::Drop(const std::vector<int>& shape, int row, int col, int targetCell,
-                           int targetKind) {
+BoardDrop RulesBoard::Drop(const std::vector<int>& shape, int row, int col, int colorNum,
+                           int targetCell, int targetKind) {
     for (size_t i = 0; i < shape.size(); ++i) {
         const int r = row + shape[i] / BlockShapes::kGridWidth;
         const int c = col + shape[i] % BlockShapes::kGridWidth;
         grid_[r][c] = board::kStateFilled;
-        target_[board::CellIndex(r, c)] = static_cast<int>(i) == targetCell ? targetKind : 0;
+        const bool target = static_cast<int>(i) == targetCell && board::IsTargetKind(targetKind);
+        look_[board::CellIndex(r, c)] = target ? targetKind : colorNum + board::kColorValueOffset;
     }
     BoardDrop drop;
     drop.lines = board_rules::FullLines(grid_);
     if (drop.lines.empty()) return drop;
     for (int idx : board_rules::CellsOfLines(drop.lines)) {
-        if (board::IsTargetKind(target_[idx])) drop.removedTargets.push_back(target_[idx]);
+        if (board::IsTargetKind(look_[idx])) drop.removedTargets.push_back(look_[idx]);
         grid_[idx / kSize][idx % kSize] = board::kStateEmpty;
-        target_[idx] = -1;
+        look_[idx] = board::kValueClear;
     }
     drop.perfect = board_rules::IsEmpty(grid_);
     return drop;

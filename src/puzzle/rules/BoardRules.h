@@ -34,23 +34,26 @@ struct BoardDrop {
     bool perfect = false;             // the board is empty afterwards
 };
 
-// The board as a replay keeps it: the state grid and the target kind of each
-// filled cell (-1 none, 0 plain block, 1..6 a target kind).
+// The board as a replay keeps it: the state grid and what each cell shows, as
+// a cell value code (-1 empty, 1..6 a target kind, 11..17 a colour).
 class RulesBoard {
   public:
     // The level's starting board; a score-goal level turns targets into plain blocks.
     static RulesBoard FromLevel(const LevelDef& level);
 
     const board::Grid& grid() const { return grid_; }
+    // The cell value code of cell index `idx` (see MapCodes.h).
+    int CellValue(int idx) const { return look_[idx]; }
     // Why the shape cannot land with its anchor at (row, col), or "" when it can.
     std::string Obstacle(const std::vector<int>& shape, int row, int col) const;
-    // Drops a shape that fits; `targetCell` (an index into the shape, -1 none)
-    // carries target kind `targetKind`.
-    BoardDrop Drop(const std::vector<int>& shape, int row, int col, int targetCell, int targetKind);
+    // Drops a shape of colour `colorNum` (1..7) that fits; `targetCell` (an
+    // index into the shape, -1 none) carries target kind `targetKind`.
+    BoardDrop Drop(const std::vector<int>& shape, int row, int col, int colorNum, int targetCell,
+                   int targetKind);
 
   private:
     board::Grid grid_{};
-    std::array<int, board::kCellCount> target_{};
+    std::array<int, board::kCellCount> look_{};
 };
 
 }  // namespace qx

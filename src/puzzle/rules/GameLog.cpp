@@ -114,6 +114,11 @@ void GameLogRecorder::Begin(uint64_t seed, int level, int placePuzzleLevel, int 
     log_.failCount = failCount;
 }
 
+void GameLogRecorder::Resume(const GameLog& log) {
+    log_ = log;
+    log_.claimedScore = 0;
+}
+
 void GameLogRecorder::RecordDrop(int slot, int row, int col, long long frame) {
     GameLogEntry e;
     e.kind = GameLogEntry::Kind::Drop;

@@ -43,6 +43,8 @@ std::optional<GameLog> GameLogFromJson(const nlohmann::json& wire, std::string& 
 class GameLogRecorder {
   public:
     void Begin(uint64_t seed, int level, int placePuzzleLevel, int failCount);
+    // Goes on after the entries of an earlier log of the same game.
+    void Resume(const GameLog& log);
     void RecordDrop(int slot, int row, int col, long long frame);
     void RecordTargetLanded(int kind, long long frame);
     void RecordContinue(long long frame);

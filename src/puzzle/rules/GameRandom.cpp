@@ -17,4 +17,12 @@ GameStreams::GameStreams(uint64_t seed)
       paint(std::make_shared<GameRandom>(seed ^ 0x5041494E54000001ull)),
       rules(std::make_shared<GameRandom>(seed ^ 0x52554C4553000002ull)) {}
 
+GameStreams GameStreams::Fork() const {
+    GameStreams copy(0);
+    copy.generator = std::make_shared<SeededRandomSource>(*generator);
+    copy.paint = std::make_shared<GameRandom>(*paint);
+    copy.rules = std::make_shared<GameRandom>(*rules);
+    return copy;
+}
+
 }  // namespace qx

@@ -27,6 +27,8 @@ class GameRandom {
 // independent of how the others interleave in time.
 struct GameStreams {
     explicit GameStreams(uint64_t seed);
+    // Streams of their own that go on from where these stand.
+    GameStreams Fork() const;
     std::shared_ptr<SeededRandomSource> generator;
     std::shared_ptr<GameRandom> paint;
     std::shared_ptr<GameRandom> rules;

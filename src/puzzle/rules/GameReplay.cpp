@@ -19,28 +19,25 @@ std::string Apply(RulesGame& game, const GameLogEntry& entry) {
 
 }  // namespace
 
-ReplayVerdict ReplayGameLog(const GameLog& log, const LevelDef& level) {
-    ReplayVerdict verdict;
-    if (log.entries.size() > GameLog::kMaxEntries) {
-        verdict.reason = "the log is longer than the server replays";
-        return verdict;
-    }
-    if (log.level != level.puzzleNo) {
-        verdict.reason = "the log is of another level";
-        return verdict;
-    }
-    RulesGame game(level, log.seed, log.placePuzzleLevel, log.failCount);
+std::string PlayLogEntries(RulesGame& game, const GameLog& log, const LevelDef& level) {
+    if (log.entries.size() > GameLog::kMaxEntries) return "the log is longer than the server replays";
+    if (log.level != level.puzzleNo) return "the log is of another level";
     long long lastFrame = 0;
     for (size_t i = 0; i < log.entries.size(); ++i) {
         const GameLogEntry& entry = log.entries[i];
         std::string why =
             entry.frame < lastFrame ? "it comes before the entry ahead of it" : Apply(game, entry);
-        if (!why.empty()) {
-            verdict.reason = "entry " + std::to_string(i) + ": " + why;
-            return verdict;
-        }
+        if (!why.empty()) return "entry " + std::to_string(i) + ": " + why;
         lastFrame = entry.frame;
     }
+    return "";
+}
+
+ReplayVerdict ReplayGameLog(const GameLog& log, const LevelDef& level) {
+    ReplayVerdict verdict;
+    RulesGame game(level, log.seed, log.placePuzzleLevel, log.failCount);
+    verdict.reason = PlayLogEntries(game, log, level);
+    if (!verdict.reason.empty()) return verdict;
     verdict.score = game.score();
     verdict.coins = game.coinsEarned();
     verdict.drops = game.drops();

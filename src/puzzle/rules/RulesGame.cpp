@@ -45,7 +45,8 @@ std::string RulesGame::Drop(int slot, int row, int col) {
 
     slots_[slot].reset();
     const BoardDrop drop =
-        board_.Drop(piece.shape, row, col, piece.paint.targetCell, piece.paint.targetKind);
+        board_.Drop(piece.shape, row, col, piece.paint.colorNum, piece.paint.targetCell,
+                    piece.paint.targetKind);
     for (int kind : drop.removedTargets) ++pending_[kind];
     lastRemoved_ = drop.removedTargets;
     const int lines = static_cast<int>(drop.lines.size());

@@ -42,6 +42,12 @@ class RulesGame : private GameRules {
     const Statistics& stats() const { return statistics; }
     using GameRules::comboCount;
     const board::Grid& grid() const { return board_.grid(); }
+    const RulesBoard& board() const { return board_; }
+    // The counters of the rules (score, combo, statistics, goals, progress).
+    const GameRules& rules() const { return *this; }
+    // The random streams as far as the game has drawn from them.
+    const GameStreams& streams() const { return streams_; }
+    int continuesTaken() const { return playContinueCount_; }
     const std::optional<OfferedPiece>& slot(int i) const { return slots_[i]; }
     // The last game over offered the continue (the advert is the client's affair).
     bool continueOffered() const { return continueOffered_; }

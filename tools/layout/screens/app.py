@@ -53,6 +53,41 @@ def progress():
     ])
 
 
+# The resume offer's little board: (column, row, colour) of its blocks.
+RESUME_BLOCKS = [(0, 0, 2), (1, 0, 2), (3, 0, 5), (0, 1, 4), (2, 1, 1), (3, 1, 5), (0, 2, 4),
+                 (1, 2, 6), (2, 2, 1), (3, 2, 3)]
+
+
+def resume_popup():
+    """The offer to go on with the game the last run left unfinished."""
+    pitch = 74
+    blocks = [image("Block_%d" % i, rect("center", pos=((col - 1.5) * pitch, (1 - row) * pitch),
+                                         size=(78, 78)), BLOCK % colour)
+              for i, (col, row, colour) in enumerate(RESUME_BLOCKS)]
+    board = obj("Board", rect("top", pivot=(0.5, 1), pos=(0, -150), size=(340, 250)), [
+        comp("TweenAnimation", animation="scale", to=1.05, duration=1.0, ease="InOutSine",
+             loops=-1, loopType="yoyo")], blocks)
+    summary = obj("Summary", rect("center", pos=(0, -90), size=(700, 100)),
+                  [image_comp(theme.PILL, color="#EDE7FF", sliced=True)], [
+                      text("Text_mode", rect("left", pivot=(0, 0.5), pos=(50, 0), size=(330, 80)),
+                           "랭킹 모드", 44, theme.INK_SOFT, align="middleLeft"),
+                      text("Text_score", rect("right", pivot=(1, 0.5), pos=(-50, 0), size=(330, 80)),
+                           "0점", 48, theme.INK, align="middleRight"),
+                  ])
+    return popup_frame("Popup_resumeGame", [image_comp(color=theme.DIM, raycast=True),
+                                            comp("Popup_ResumeGame")], (900, 1040), "이어하기",
+                       exit_button=False, children=[
+                           board,
+                           text("Text_description", rect("center", pos=(0, 60), size=(780, 130)),
+                                "끝나지 않은 게임이 있어요.\n이어서 할까요?", 48, lineSpacing=1.25),
+                           summary,
+                           button("Btn_giveUp", rect("bottom", pivot=(0.5, 0), pos=(-200, 60),
+                                                     size=(340, 140)), "그만두기", "pink"),
+                           button("Btn_resume", rect("bottom", pivot=(0.5, 0), pos=(200, 60),
+                                                     size=(340, 140)), "이어하기", "green"),
+                       ])
+
+
 def initial_canvas():
     return obj("Canvas", None, [comp("Canvas"), comp("InitialScript")], [
         backdrop(),
@@ -60,6 +95,7 @@ def initial_canvas():
         progress(),
         text("Text_notice", rect("bottom", pivot=(0.5, 0), pos=(0, 150), size=(1000, 60)),
              "처음 시작할 때는 데이터를 받느라 조금 걸려요", 36, "#FFFFFFC0"),
+        resume_popup(),
     ])
 
 
