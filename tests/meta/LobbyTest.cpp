@@ -24,6 +24,7 @@
 #include "popup/SuperCanvas.h"
 #include "render/Screen.h"
 #include "render/null/NullRenderer.h"
+#include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Selectable.h"
 #include "ui/Text.h"
@@ -140,7 +141,7 @@ class LobbySceneTest : public UserTest {
         RegisterGameComponents();
         PopupWatch::ResetForTest();
         auto places = std::make_shared<PlaceInfoManager>();
-        auto place = std::make_shared<PlaceInfo>();
+        place = std::make_shared<PlaceInfo>();
         place->type = GameConstant::TYPE_PLACE_QX;
         place->name = "딸기 농장";
         place->placeNo = 101;
@@ -209,6 +210,7 @@ class LobbySceneTest : public UserTest {
         return out;
     }
 
+    std::shared_ptr<PlaceInfo> place;
     engine::Runtime runtime;
     engine::NullRenderer null_;
     int networkErrors = 0;
@@ -239,7 +241,41 @@ TEST_F(LobbySceneTest, TheDailyRewardMarksTheDaysTakenAndOffersTheNextWithAPulse
     EXPECT_TRUE(Shown("Popup_dailyReward"));
     EXPECT_TRUE(Shown("TouchGuard_1"));
     EXPECT_EQ(networkErrors, 0);
-    EXPECT_EQ(TextAt("PlaceCard/Text_placeName"), "딸기 농장");
+    EXPECT_EQ(TextAt("PlaceCard/Text_title"), "딸기 농장");
+}
+
+TEST_F(LobbySceneTest, ThePlaceCardDrawsTheCurrentPlacesPictureWithTheClearedBlocksInColour) {
+    place->s_works = "16711680:0,1,2/65280:12";  // three red blocks over a green one, orders 1..4
+    place->puzzles = {101, 102, 103, 104};
+    user().placePuzzleLevel = 3;  // puzzles 1 and 2 cleared
+    LoadLobby();
+    engine::GameObject* picture = Find("PlaceCard/Frame/Image_place");
+    ASSERT_EQ(picture->childCount(), 4u);
+    EXPECT_FLOAT_EQ(picture->GetComponent<engine::Image>()->color.a, 0);  // no question mark over it
+    const engine::Color red{1, 0, 0, 1};
+    for (const char* cleared : {"Block_1", "Block_2"})
+        EXPECT_EQ(picture->FindChild(cleared)->GetComponent<engine::Image>()->color, red) << cleared;
+    for (const char* ahead : {"Block_3", "Block_4"})
+        EXPECT_LT(picture->FindChild(ahead)->GetComponent<engine::Image>()->color.a, 1) << ahead;
+    EXPECT_TRUE(Shown("PlaceCard/Progress"));
+    EXPECT_EQ(TextAt("PlaceCard/Progress/Text_progress"), "2 / 4");
+}
+
+TEST_F(LobbySceneTest, WithoutAPictureOrAPlaceTheCardKeepsItsQuestionMark) {
+    const auto question = engine::Resources::LoadSprite("01_Lobby/PlacePending");
+    ASSERT_TRUE(question);
+    for (bool placeKnown : {true, false}) {
+        SCOPED_TRACE(placeKnown);
+        runtime.scene().Clear();
+        if (!placeKnown) ScheduleInfo::si->placeList.clear();
+        LoadLobby();
+        auto* picture = Find("PlaceCard/Frame/Image_place")->GetComponent<engine::Image>();
+        EXPECT_EQ(picture->gameObject().childCount(), 0u);
+        EXPECT_EQ(picture->sprite, question);
+        EXPECT_FLOAT_EQ(picture->color.a, 1);
+        EXPECT_EQ(TextAt("PlaceCard/Text_title"), placeKnown ? "딸기 농장" : "다음 여행지를 준비하고 있어요");
+        EXPECT_FALSE(Shown("PlaceCard/Progress"));  // no puzzles to count
+    }
 }
 
 TEST_F(LobbySceneTest, AFinishedRunOffersNothingAndAMissingDayKeepsThePopupShut) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the lobby's pictures in the game's glossy, soft, bright look: the sky
-background with floating blocks, the place's picture card (an island), the
-round icon button and its icons (mail, gift, mission star, shopping bag,
-gear, notice, cloud, trophy, gem, play), the badge, the received mark, the
+background with floating blocks, the place card's soft backdrop and the
+picture it shows until the place's own one is known (a question mark of
+blocks), the round icon button and its icons (mail, gift, mission star,
+shopping bag, gear, notice, cloud, trophy, gem, play), the badge, the received mark, the
 sunburst behind rewards, the page arrows, and the built-in item pictures
 (fever, coins, rank ticket, hearts) that the reward and mail popups show.
 
@@ -89,61 +90,78 @@ def background_shader(w, h):
 
 
 # ------------------------------------------------------------- place card --
-def place_card_shader(w, h):
-    sky_top, sky_bottom = hex_color('#7CC8FF'), hex_color('#D9F1FF')
-    sea_top, sea_bottom = hex_color('#4FB3E8'), hex_color('#2F86D0')
-    sand, grass, grass_dark = hex_color('#FFE3A3'), hex_color('#8BE37A'), hex_color('#4FBF63')
-    radius = 40
+def place_backdrop_shader(w, h):
+    """The card's picture well: a pink to lilac glow with soft light spots and
+    sparkles, on which the place's blocks are laid."""
+    top, bottom = hex_color('#FFD9EA'), hex_color('#E4DAFF')
+    rim = hex_color('#D9CCF5')
+    radius = 34
+    spots = [(0.12, 0.25, 0.16), (0.86, 0.70, 0.20), (0.78, 0.18, 0.10), (0.25, 0.82, 0.12)]
+    stars = [(0.08, 0.62, 0.018), (0.93, 0.32, 0.022), (0.20, 0.12, 0.014), (0.70, 0.88, 0.016)]
 
     def shade(x, y):
         px, py = x - w / 2, y - h / 2
-        d_card = sd_round_box(px, py, w / 2 - 2, h / 2 - 2, radius)
-        a_card = fill(d_card)
-        if a_card <= 0:
+        d = sd_round_box(px, py, w / 2 - 2, h / 2 - 2, radius)
+        a = fill(d)
+        if a <= 0:
             return (0.0, 0.0, 0.0, 0.0)
-        t = y / h
-        horizon = 0.58
-        if t < horizon:
-            c = mix(sky_top, sky_bottom, t / horizon)
-        else:
-            c = mix(sea_top, sea_bottom, (t - horizon) / (1 - horizon))
-            # Glints on the water.
-            wave = math.sin(x * 0.09 + y * 0.35) * math.sin(y * 0.8)
-            c = mix(c, WHITE, smoothstep(0.85, 1.0, wave) * 0.45)
+        c = mix(top, bottom, smoothstep(0, 1, y / h))
         out = c + (1.0,)
-        # The sun.
-        out = over(out, (1.0, 0.93, 0.55, fill(sd_circle(x, y, w * 0.80, h * 0.22, h * 0.12), 2.0)))
-        out = over(out, (1.0, 0.96, 0.75, clamp(1 - math.hypot(x - w * 0.8, y - h * 0.22) / (h * 0.3)) * 0.5))
-        # Clouds.
-        for cx, cy, r in ((0.22, 0.20, 0.07), (0.52, 0.12, 0.05)):
-            out = over(out, (1, 1, 1, fill(cloud_sdf((x - w * cx) / h, (y - h * cy) / h, r) * h, 2.0) * 0.9))
-        # The island: sand, then a grassy hill with a tree.
-        ix, iy = w * 0.45, h * 0.66
-        d_sand = math.hypot((x - ix) / (w * 0.34), (y - iy) / (h * 0.10)) - 1
-        out = over(out, sand + (fill(d_sand * h * 0.1, 1.0),))
-        d_hill = math.hypot((x - ix) / (w * 0.26), (y - iy) / (h * 0.26)) - 1
-        if y < iy + 2:
-            a = fill(d_hill * h * 0.2, 1.0)
-            if a > 0:
-                g = mix(grass, grass_dark, clamp((x - ix) / (w * 0.26) * 0.5 + 0.5))
-                g = mix(g, WHITE, fill(sd_circle(x, y, ix - w * 0.08, iy - h * 0.18, h * 0.06), 8) * 0.35)
-                out = over(out, g + (a,))
-        # Tree: trunk and a round crown.
-        out = over(out, (0.62, 0.40, 0.24, fill(sd_round_box(x - ix - w * 0.10, y - (iy - h * 0.30),
-                                                               6, h * 0.09, 4))))
-        crown = sd_circle(x, y, ix + w * 0.10, iy - h * 0.42, h * 0.10)
-        a = fill(crown)
-        if a > 0:
-            cc = mix(hex_color('#6FD88A'), hex_color('#35A85A'), clamp((y - (iy - h * 0.52)) / (h * 0.2)))
-            cc = mix(cc, WHITE, fill(sd_circle(x, y, ix + w * 0.08, iy - h * 0.46, h * 0.04), 6) * 0.4)
-            out = over(out, cc + (a,))
-        # A little house with a red roof on the left of the hill.
-        hx, hy = ix - w * 0.10, iy - h * 0.12
-        out = over(out, (1.0, 0.97, 0.92, fill(sd_round_box(x - hx, y - hy, 26, 22, 4))))
-        roof = sd_rhombus(x - hx, y - (hy - 28), 38, 20)
-        out = over(out, (0.95, 0.38, 0.42, fill(max(roof, y - (hy - 22) - 6))))
-        out = over(out, (0.55, 0.75, 1.0, fill(sd_round_box(x - hx, y - hy + 2, 8, 8, 3))))
-        return out[:3] + (out[3] * a_card,)
+        for sx, sy, r in spots:
+            g = clamp(1 - math.hypot(x / w - sx, (y / h - sy) * h / w) / r)
+            out = over(out, (1.0, 1.0, 1.0, g * g * 0.55))
+        for sx, sy, r in stars:
+            out = over(out, (1.0, 1.0, 1.0, fill(sd_star5(x / w - sx, (y - sy * h) / w, r, 0.42) * w, 1.2) * 0.85))
+        # A soft inner shadow at the top and a light rim: the well sits in the card.
+        out = over(out, (0.55, 0.45, 0.75, smoothstep(-14, 0, d) * 0.18 * clamp(1 - y / h * 1.6)))
+        out = over(out, rim + (smoothstep(-3, -0.5, d) * 0.8,))
+        return out[:3] + (out[3] * a,)
+    return shade
+
+
+# A question mark of blocks: the place card's picture while the place's own
+# picture is not known yet.
+PENDING_ROWS = ['.abc.', 'ad.ef', '...fg', '..hb.', '..a..', '.....', '..d..']
+PENDING_COLOURS = {'a': '#FFB3C7', 'b': '#FFC98A', 'c': '#C9B5FF', 'd': '#FFE08A', 'e': '#B9F3A8',
+                   'f': '#9FD8FF', 'g': '#FFB3C7', 'h': '#C9B5FF'}
+
+
+def glossy_block(px, py, half, colour):
+    """A glossy rounded block centred on the origin, as the background's floating ones."""
+    d = sd_round_box(px, py, half, half, half * 0.3)
+    a = fill(d, 1.2)
+    if a <= 0:
+        return (0.0, 0.0, 0.0, 0.0)
+    base = hex_color(colour)
+    face = mix(base, tuple(k * 0.84 for k in base), clamp(py / (2 * half) + 0.5))
+    gloss = fill(sd_round_box(px, py + half * 0.45, half * 0.7, half * 0.22, half * 0.2), 2)
+    face = mix(face, WHITE, gloss * 0.6)
+    face = mix(face, tuple(k * 0.75 for k in base), smoothstep(-3, 0, d) * 0.6)
+    return face + (a,)
+
+
+def place_pending_shader(w, h):
+    cols, rows = len(PENDING_ROWS[0]), len(PENDING_ROWS)
+    step = min(w / cols, h / rows)
+    half = step * 0.44
+    left, top = (w - step * cols) / 2, (h - step * rows) / 2
+
+    def shade(x, y):
+        out = (0.0, 0.0, 0.0, 0.0)
+        col, row = int((x - left) // step), int((y - top) // step)
+        # The block of this cell and its soft shadow from the cell above.
+        for r, c, shadow in ((row - 1, col, True), (row, col, False)):
+            if not (0 <= r < rows and 0 <= c < cols) or PENDING_ROWS[r][c] == '.':
+                continue
+            cx, cy = left + (c + 0.5) * step, top + (r + 0.5) * step
+            if shadow:
+                d = sd_round_box(x - cx, y - cy - half * 0.25, half, half, half * 0.3)
+                out = over(out, (0.35, 0.25, 0.55, (1 - smoothstep(-2, 6, d)) * 0.25))
+            else:
+                d = sd_round_box(x - cx, y - cy - half * 0.12, half, half, half * 0.3)
+                out = over(out, (0.35, 0.25, 0.55, (1 - smoothstep(-2, 6, d)) * 0.25))
+                out = over(out, glossy_block(x - cx, y - cy, half, PENDING_COLOURS[PENDING_ROWS[r][c]]))
+        return out
     return shade
 
 
@@ -397,7 +415,8 @@ def main():
     for folder in (lobby, icons, items):
         os.makedirs(folder, exist_ok=True)
     save(lobby, 'Background', (540, 1200), background_shader(540, 1200))
-    save(lobby, 'PlaceCard', (600, 380), place_card_shader(600, 380))
+    save(lobby, 'PlaceBackdrop', (640, 296), place_backdrop_shader(640, 296))
+    save(lobby, 'PlacePending', (250, 350), place_pending_shader(250, 350))
     save(lobby, 'IconButton', (176, 176), icon_button_shader(176))
     save(lobby, 'Badge', (64, 64), badge_shader(64))
     save(lobby, 'Check', (112, 112), check_mark_shader(112))

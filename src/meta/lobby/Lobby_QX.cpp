@@ -16,6 +16,7 @@
 #include "meta/lobby/LobbyRules.h"
 #include "meta/mail/CreditItem.h"
 #include "meta/mail/Popup_Receive.h"
+#include "meta/places/PlaceCards.h"
 #include "net/ServerAPIManager.h"
 #include "render/Screen.h"
 #include "routine/Scheduler.h"
@@ -48,10 +49,16 @@ void Lobby_QX::InitLobby() {
     SetPlaceCard();
 }
 
+// The card is the place list's, so that the lobby shows the place's picture
+// just as the list does; it keeps its own picture while the place has none.
 void Lobby_QX::SetPlaceCard() {
-    auto place = TotalInfo::GetCurrPlaceInfo();
-    if (!place || place->name.empty()) return;
-    if (auto* text = gameObject().FindComponent<engine::Text>("PlaceCard/Text_placeName")) text->SetText(place->name);
+    auto* card = gameObject().FindComponent<PlaceContent>("PlaceCard");
+    if (!card) return;
+    const int index = UserInfo::userInfo ? UserInfo::userInfo->currPlaceNum - 1 : -1;
+    card->InitialSet(index);
+    auto place = TotalInfo::GetPlace_idx(index);
+    if (engine::GameObject* progress = card->gameObject().FindChild("Progress"))
+        progress->SetActive(place && !place->puzzles.empty());
 }
 
 void Lobby_QX::CompactColumn() {

@@ -35,7 +35,7 @@ class Lobby_QX : public LobbyBase {
 
   private:
     void CompactColumn();
-    // The current place's name on the picture card.
+    // The current place's card: its picture, name and cleared puzzles.
     void SetPlaceCard();
 };
 

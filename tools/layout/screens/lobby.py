@@ -1,4 +1,4 @@
-"""The lobby scene "01_LobbyScene": the hub with the place's picture card, the
+"""The lobby scene "01_LobbyScene": the hub with the current place's card, the
 column of modes (normal, ranking, store), the row of round icon buttons with
 their badges (mail, daily reward, missions, mall), and its popups (daily
 reward, mail box, received items, notice, account login), with the templates
@@ -8,11 +8,12 @@ from qxlayout import hud, theme
 from qxlayout.core import comp, instance, obj, rect, scene
 from qxlayout.popups import popup_frame, touch_guard
 from qxlayout.widgets import button, image, image_comp, panel, text
-from screens import app, settings
+from screens import app, home, settings
 
 LOBBY = "01_Lobby/"
 BACKGROUND = LOBBY + "Background"
-PLACE_CARD = LOBBY + "PlaceCard"
+PLACE_BACKDROP = LOBBY + "PlaceBackdrop"
+PLACE_PENDING = LOBBY + "PlacePending"
 ICON_BUTTON = LOBBY + "IconButton"
 BADGE = LOBBY + "Badge"
 CHECK = LOBBY + "Check"
@@ -58,9 +59,11 @@ def mode_button(name, r, label, colour, icon, time_remain=False):
     """A wide button of the mode column: icon, "Text_btn" and, on the normal
     mode, "Text_timeRemain" with the time the schedule has left."""
     kids = [image("Icon", rect("left", pos=(110, 4), size=(120, 120)), ICON + icon, preserveAspect=True)]
-    label_pos = (60, 22) if time_remain else (60, 0)
-    kids.append(text("Text_btn", rect("center", pos=label_pos, size=(480, 90)), label, 64, theme.WHITE,
-                     gradient=("#FFFFFF", "#FFF6E0")))
+    # Held by its left edge: a normal mode without a countdown moves it to
+    # (250, 0), still clear of the icon and inside the button.
+    label_pos = (220, 22) if time_remain else (220, 0)
+    kids.append(text("Text_btn", rect("left", pivot=(0, 0.5), pos=label_pos, size=(480, 90)), label, 64,
+                     theme.WHITE, gradient=("#FFFFFF", "#FFF6E0")))
     if time_remain:
         kids.append(text("Text_timeRemain", rect("center", pos=(60, -44), size=(480, 56)),
                          "남은 시간 : 계산 중", 36, "#FFFFFFE0"))
@@ -82,14 +85,33 @@ def logo():
 
 
 def place_card():
-    return panel("PlaceCard", rect("center", pos=(0, 275), size=(860, 500)), [
-        image("Picture", rect("stretch", offsets=[28, 100, 28, 28]), PLACE_CARD),
-        text("Text_placeName", rect("bottom-stretch", pivot=(0.5, 0), pos=(0, 20), size=(-60, 76)),
-             "지금 떠나는 섬", 50),
+    """The current place as the place list draws it: its picture in blocks
+    over "Image_place" (the question mark of blocks until the picture is
+    known), its name and, once the place is known, its cleared puzzles."""
+    picture = image("Frame", rect("stretch", offsets=[28, 100, 28, 28]), PLACE_BACKDROP, children=[
+        image("Image_place", rect("stretch", offsets=[30, 26, 30, 26]), PLACE_PENDING, preserveAspect=True)])
+    progress = image("Progress", rect("top-right", pivot=(1, 1), pos=(-10, 20), size=(230, 84)), theme.PILL,
+                     sliced=True, gradient=theme.BUTTON_COLOURS["purple"], children=[
+                         image("Icon", rect("left", pos=(46, 2), size=(50, 50)), home.BLOCK, "#FFB3C7"),
+                         text("Text_progress", rect("stretch", offsets=[76, 4, 16, 0]), "0 / 0", 38,
+                              theme.WHITE)])
+    progress["active"] = False  # shown once the place is known
+    clear = obj("ClearObject", rect("bottom-right", pivot=(1, 0), pos=(-34, 104), size=(180, 180)), [], [
+        image("Badge", rect("stretch"), home.STAR, preserveAspect=True),
+        text("Text", rect("center", pos=(0, -8), size=(180, 56)), "<b>CLEAR</b>", 28, "#9A5A10"),
+    ], active=False)
+    card = panel("PlaceCard", rect("center", pos=(0, 275), size=(860, 500)), [
+        picture,
+        text("Text_title", rect("bottom-stretch", pivot=(0.5, 0), pos=(0, 20), size=(-60, 76)),
+             "다음 여행지를 준비하고 있어요", 50),
         image("Ribbon", rect("top-left", pivot=(0, 1), pos=(10, 20), size=(240, 84)), theme.RIBBON,
               sliced=True, gradient=("#FF9FC0", "#F25C8C"), children=[
                   text("Text", rect("stretch", offsets=[10, 4, 10, 0]), "이번 여행지", 36, theme.WHITE)]),
+        progress,
+        clear,
     ])
+    card["components"].append(comp("PlaceContent"))
+    return card
 
 
 def top_bar():
