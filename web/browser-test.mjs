@@ -544,6 +544,55 @@ test('the home: entered from the lobby, its start button begins the place\'s nex
     await context.close();
 });
 
+// A stage game interrupted by a reload (the page closed mid-game) is offered
+// again at the next start, and goes on from where it stood.
+test('a game in progress: after a reload the start offers to go on, and it goes on', async () => {
+    const context = await browser.newContext({...PHONES.fhd, locale: 'ko-KR'});
+    const {page, errors} = await openGame(context);
+    const sceneIs = (name) => page.waitForFunction((n) => window.qxTest.state().scene === n, name,
+                                                   {timeout: 60000});
+    const shown = (p) => page.waitForFunction((q) => window.qxTest.find(q)?.active, p, {timeout: 60000});
+    const tap = async (p) => {
+        await shown(p);
+        const o = await find(page, p);
+        await page.mouse.click(o.center.x, o.center.y);
+    };
+    await sceneIs('03_PuzzleScene');  // a new player's tutorial game first
+    await waitAllSaved(page);
+    await page.reload();
+    await waitRunning(page);
+    await sceneIs('01_LobbyScene');
+    await waitFrames(page, 10);
+    await tap('Canvas/Lobby_QX/Btn_normalMode');
+    await sceneIs('HomeScene');
+    await tap('Canvas/HomeUI_QX/Btn_gameStart');
+    await sceneIs('03_PuzzleScene');
+    const saves = (await state(page)).changes;
+    const played = await dropFirstPiece(page, mouseDrag, 'Canvas/Goals/Goal_0/Current/Text');
+    await page.waitForFunction((n) => {
+        const s = window.qxTest.state();
+        return s.changes > n && s.allSaved;
+    }, saves);
+
+    await page.reload();
+    await waitRunning(page);
+    await shown('Canvas/Popup_resumeGame/Box/Btn_resume');
+    assert.equal((await find(page, 'Canvas/Popup_resumeGame/Box/Summary/Text_score')).text,
+                 played.score + '점');
+    await waitFrames(page, 20);
+    await page.screenshot({path: path.join(shots, 'resume-offer-1080x1920.png')});
+    await tap('Canvas/Popup_resumeGame/Box/Btn_resume');
+    await sceneIs('03_PuzzleScene');
+    await page.waitForFunction(() => window.qxTest.state().slots?.length > 0);
+    const resumed = await state(page);
+    assert.equal(resumed.score, played.score);
+    assert.deepEqual(resumed.slots, played.slots, 'the same pieces are held');
+    await waitBoardOpen(page);
+    await page.screenshot({path: path.join(shots, 'resumed-1080x1920.png')});
+    assert.deepEqual(errors, []);
+    await context.close();
+});
+
 // The partner shop's page embeds the game (web/host-example.html, served on a
 // port of its own: its own origin). A share started in the game reaches the
 // page; the page's "200" pays once; the same page under another name (another

@@ -4,6 +4,7 @@
 #include "app/SceneHandler.h"
 #include "core/GameObject.h"
 #include "data/DataProcesser.h"
+#include "data/TotalInfo.h"
 #include "ui/Selectable.h"
 #include "ui/Text.h"
 
@@ -24,7 +25,9 @@ void Popup_ResumeGame::InitPopup() {
 void Popup_ResumeGame::Offer(const ResumeOffer& offer) {
     InitPopup();
     game_ = offer.game;
-    if (text_mode_) text_mode_->SetText(offer.ranking ? kRankingMode : kStageMode);
+    if (text_mode_)
+        text_mode_->SetText(offer.ranking ? kRankingMode
+                                          : kStageMode + TotalInfo::GetPlacePuzzleLevelString());
     if (text_score_) text_score_->SetText(DataProcesser::GetCostValue(offer.score) + "점");
     OpenPopup();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/GameInProgress.h"
 #include "core/Object.h"
 #include "popup/CarriedDialog.h"
@@ -19,7 +21,7 @@ struct ResumeOffer;
 class Popup_ResumeGame : public CarriedDialog {
   public:
     static constexpr const char* kRankingMode = "랭킹 모드";
-    static constexpr const char* kStageMode = "스테이지";
+    static inline const std::string kStageMode = "레벨 ";  // followed by the level in the place
 
     void InitPopup() override;
     void Offer(const ResumeOffer& offer);

@@ -206,6 +206,7 @@ void GameScript::SetOut(const ResumedGame& resumed) {
     }
     const long long lastFrame = resumed.log.entries.empty() ? 0 : resumed.log.entries.back().frame;
     frameBase_ = std::max(0LL, lastFrame - engine::Runtime::Current().time().frameCount());
+    AfterScoreUp();  // a best the game had reached is marked again
     KeepLog();
 }
 

@@ -64,10 +64,10 @@ def resume_popup():
     blocks = [image("Block_%d" % i, rect("center", pos=((col - 1.5) * pitch, (1 - row) * pitch),
                                          size=(78, 78)), BLOCK % colour)
               for i, (col, row, colour) in enumerate(RESUME_BLOCKS)]
-    board = obj("Board", rect("top", pivot=(0.5, 1), pos=(0, -150), size=(340, 250)), [
+    board = obj("Board", rect("top", pivot=(0.5, 1), pos=(0, -130), size=(340, 250)), [
         comp("TweenAnimation", animation="scale", to=1.05, duration=1.0, ease="InOutSine",
              loops=-1, loopType="yoyo")], blocks)
-    summary = obj("Summary", rect("center", pos=(0, -90), size=(700, 100)),
+    summary = obj("Summary", rect("center", pos=(0, -150), size=(700, 100)),
                   [image_comp(theme.PILL, color="#EDE7FF", sliced=True)], [
                       text("Text_mode", rect("left", pivot=(0, 0.5), pos=(50, 0), size=(330, 80)),
                            "랭킹 모드", 44, theme.INK_SOFT, align="middleLeft"),
@@ -75,10 +75,10 @@ def resume_popup():
                            "0점", 48, theme.INK, align="middleRight"),
                   ])
     return popup_frame("Popup_resumeGame", [image_comp(color=theme.DIM, raycast=True),
-                                            comp("Popup_ResumeGame")], (900, 1040), "이어하기",
+                                            comp("Popup_ResumeGame")], (900, 1040), "진행 중인 게임",
                        exit_button=False, children=[
                            board,
-                           text("Text_description", rect("center", pos=(0, 60), size=(780, 130)),
+                           text("Text_description", rect("center", pos=(0, 10), size=(780, 130)),
                                 "끝나지 않은 게임이 있어요.\n이어서 할까요?", 48, lineSpacing=1.25),
                            summary,
                            button("Btn_giveUp", rect("bottom", pivot=(0.5, 0), pos=(-200, 60),
