@@ -127,20 +127,7 @@ void GameScript::InitGame() {
         currPuzzleInfo_ = LevelDef::Ranking();
     }
 
-    std::optional<ResumedGame> resumed;
-    if (services_.seed && services_.resume) {
-        std::string error;
-        if (services_.resume->seed == *services_.seed)
-            resumed = ResumeGameLog(*services_.resume, currPuzzleInfo_, error);
-        else
-            error = "the log is of another seed";
-        if (!resumed) ExFunctions::LogError("The saved game cannot go on (" + error + "); a new one starts");
-    }
-    if (resumed) {
-        // The game goes on with the values it was started with.
-        services_.placePuzzleLevel = resumed->log.placePuzzleLevel;
-        services_.failCount = resumed->log.failCount;
-    }
+    std::optional<ResumedGame> resumed = ReplayResumedGame();
     StartStreams(resumed ? &*resumed : nullptr);
     placePuzzleLevel = services_.placePuzzleLevel;
     if (resumed)
@@ -173,6 +160,22 @@ void GameScript::InitGame() {
         GetNewBlocks(0);
     hub.onGameLevelStart.Raise();
     if (resumed && resumed->game->HasEnded()) CheckGameClear();
+}
+
+std::optional<ResumedGame> GameScript::ReplayResumedGame() {
+    if (!services_.seed || !services_.resume) return std::nullopt;
+    std::string error = "the log is of another seed";
+    std::optional<ResumedGame> resumed;
+    if (services_.resume->seed == *services_.seed)
+        resumed = ResumeGameLog(*services_.resume, currPuzzleInfo_, error);
+    if (!resumed) {
+        ExFunctions::LogError("The game kept cannot go on (" + error + "); a new one starts");
+        return std::nullopt;
+    }
+    // The game goes on with the values it was started with.
+    services_.placePuzzleLevel = resumed->log.placePuzzleLevel;
+    services_.failCount = resumed->log.failCount;
+    return resumed;
 }
 
 void GameScript::StartStreams(const ResumedGame* resumed) {

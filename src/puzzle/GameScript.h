@@ -100,6 +100,9 @@ class GameScript : public engine::Component, public GameRules {
     void OnDestroy() override;
 
   private:
+    // The game to go on with (services.resume) played again on the rules;
+    // nothing for a new game or a log the rules refuse.
+    std::optional<ResumedGame> ReplayResumedGame();
     void StartStreams(const ResumedGame* resumed);
     // Sets out the board, held pieces and counters of a resumed game.
     void SetOut(const ResumedGame& resumed);
