@@ -7,6 +7,7 @@ import shutil
 import subprocess
 import tempfile
 
+import levels as level_design
 from pictures import Image, png_bytes
 
 GAMES = 1000
@@ -33,8 +34,14 @@ DROP_WEIGHT = 0.0005
 # Candidates whose games last longer than this many drops on average (at any
 # order) are left out: a stage puzzle is a few minutes' play.
 MAX_MEAN_DROPS = 150
-# How much a level easier than the one before it costs against missing the aim.
+# How much a level easier than the one before it costs against missing the aim;
+# a level should fall by this much below the one before it, where the
+# candidates allow, so that a last run with other seeds keeps the curve rising.
 RISE_COST = 30.0
+RISE_MARGIN = 0.01
+# Games per candidate and order while choosing: more than the report's, so that
+# the choice rests on figures closer to the truth.
+CANDIDATE_GAMES = 4000
 
 
 def run_tuner(sim, pack, games=GAMES, at_order=None):
@@ -67,33 +74,46 @@ def aim(position, count, place_index):
     return FIRST_AIM - (FIRST_AIM - LAST_AIM[place_index]) * share ** 1.2
 
 
-def curve_cost(sequence, ease_by_class, aims):
-    values = [ease_by_class[k][order_class(i + 1)] for i, k in enumerate(sequence)]
-    rises = sum(max(0.0, b - a) for a, b in zip(values, values[1:]))
-    return RISE_COST * rises + sum(abs(v - t) for v, t in zip(values, aims))
+def curve_cost(sequence, figures, aims):
+    """Clear rates rising from one level to the next (or falling by less than
+    RISE_MARGIN) weigh RISE_COST each; then the distance of each level's ease
+    from its aim."""
+    landed = [figures[k][order_class(i + 1)] for i, k in enumerate(sequence)]
+    rates = [entry["clearRate"] for entry in landed]
+    rises = sum(max(0.0, b - a + RISE_MARGIN) for a, b in zip(rates, rates[1:]))
+    return RISE_COST * rises + sum(abs(ease(entry) - t) for entry, t in zip(landed, aims))
 
 
-def choose(ease_by_class, kinds, count, place_index, finale, left_out=()):
+def choose(figures, kinds, count, place_index, finale, left_out=(), strewn=()):
     """`count` of the candidates (indexes) in play order: near the aimed curve at
     the orders where they land and never easier than the one before, as far as
-    the candidates allow. The first is a plain score goal; with `finale` the
-    last candidate stays last."""
+    the candidates allow. The first is a plain score goal; the `strewn` ones
+    (designed for the eased orders) stand only at those; with `finale` the last
+    of the others stays last."""
     aims = [aim(p, count, place_index) for p in range(1, count + 1)]
-    pool = [k for k in range(len(ease_by_class)) if k not in left_out]
+
+    def fits(k, position):
+        return k not in strewn or level_design.eased_order(position + 1)
+
+    pool = [k for k in range(len(figures)) if k not in left_out]
     if len(pool) < count:
-        pool = list(range(len(ease_by_class)))
-    last = pool.pop() if finale else None
+        pool = list(range(len(figures)))
+    last = max(k for k in pool if k not in strewn) if finale else None
+    if finale:
+        pool.remove(last)
     sequence = []
     for p in range(1, count + 1 - (1 if finale else 0)):
-        allowed = [k for k in pool if kinds[k] == 0] if p == 1 else pool
-        best = min(allowed or pool, key=lambda k: abs(ease_by_class[k][order_class(p)] - aims[p - 1]))
+        allowed = [k for k in pool if fits(k, p - 1) and (p > 1 or kinds[k] == 0)]
+        if not allowed:
+            allowed = [k for k in pool if fits(k, p - 1)]
+        best = min(allowed, key=lambda k: abs(ease(figures[k][order_class(p)]) - aims[p - 1]))
         sequence.append(best)
         pool.remove(best)
     if finale:
         sequence.append(last)
     fixed = {0} | ({count - 1} if finale else set())
     movable = [i for i in range(count) if i not in fixed]
-    cost = curve_cost(sequence, ease_by_class, aims)
+    cost = curve_cost(sequence, figures, aims)
     improved = True
     while improved:
         improved = False
@@ -107,7 +127,9 @@ def choose(ease_by_class, kinds, count, place_index, finale, left_out=()):
                 trial[i], trial[other] = trial[other], trial[i]
             else:
                 trial[i] = other
-            trial_cost = curve_cost(trial, ease_by_class, aims)
+            if not all(fits(k, position) for position, k in enumerate(trial)):
+                continue
+            trial_cost = curve_cost(trial, figures, aims)
             if trial_cost < cost - 1e-12:
                 if kind == "take":
                     pool.remove(other)
@@ -143,16 +165,16 @@ def choose_levels(candidates, counts, finale_place, sim, pack):
     with tempfile.TemporaryDirectory() as scratch:
         folder = os.path.join(scratch, "pack")
         candidate_pack(folder, pack, candidates)
-        tables = [run_tuner(sim, folder, at_order=order)[0] for order in CLASS_ORDERS]
+        tables = [run_tuner(sim, folder, CANDIDATE_GAMES, order)[0] for order in CLASS_ORDERS]
     chosen = []
     for index, (place_no, levels) in enumerate(candidates):
-        ease_by_class = [[ease(table[(place_no, k + 1)]) for table in tables]
-                         for k in range(len(levels))]
+        figures = [[table[(place_no, k + 1)] for table in tables] for k in range(len(levels))]
         kinds = [level["type"] for level in levels]
         too_long = {k for k in range(len(levels))
                     if max(table[(place_no, k + 1)]["meanDrops"] for table in tables) > MAX_MEAN_DROPS}
-        sequence = choose(ease_by_class, kinds, counts[place_no], index, place_no == finale_place,
-                          too_long)
+        strewn = {k for k, level in enumerate(levels) if "order" in level}
+        sequence = choose(figures, kinds, counts[place_no], index, place_no == finale_place,
+                          too_long, strewn)
         chosen.append((place_no, [levels[k] for k in sequence]))
     return chosen
 
