@@ -125,27 +125,24 @@ def eased_order(order):
     return order > 1 and order % 6 == 1
 
 
-def strewn_levels(place_index, count, per_order):
-    """`per_order` puzzles for each eased order of a place of `count` levels, as
-    (type, map rows, goal, order): strewn boards, heavier through the place and
-    in later places; score goals, and targets where the strewn cells carry the
-    target icons and all of them are to be cleared."""
+def strewn_levels(place_index, count, spread):
+    """Puzzles for each eased order of a place of `count` levels, as (type, map
+    rows, goal, order): strewn boards, heavier through the place and in later
+    places, `spread` of them around the weight its order calls for, each with a
+    score goal and with targets (the strewn cells carry the target icons, all
+    to be cleared)."""
     levels = []
     for order in (o for o in range(1, count + 1) if eased_order(o)):
         share = (order - 1) / max(count - 1, 1)
         weight = 0.3 + share * (4 + 0.6 * place_index)
-        for j in range(per_order):
-            heaviness = min(max(int(round(weight)) - 1 + j, 0), len(STREWN_MAPS) - 1)
-            rows = STREWN_MAPS[heaviness]
-            if (order // 6 + j) % 2:
-                kind = (order // 6 + j) % 6
-                rows = [row.replace("a", str(kind + 1)) for row in rows]
-                goal = [0] * 6
-                goal[kind] = sum(row.count(str(kind + 1)) for row in rows)
-                ptype = 1
-            else:
-                goal = [int(round((150 + 100 * share) / 10) * 10)]
-                ptype = 0
-            levels.append({"type": ptype, "map": shift_colours(rows, order + j), "goal": goal,
-                           "order": order})
+        for j in range(spread):
+            heaviness = min(max(int(round(weight)) - spread // 2 + j, 0), len(STREWN_MAPS) - 1)
+            rows = shift_colours(STREWN_MAPS[heaviness], order + j)
+            levels.append({"type": 0, "map": rows, "order": order,
+                           "goal": [int(round((150 + 100 * share) / 10) * 10)]})
+            kind = (order // 6 + j) % 6
+            targets = [row.replace("a", str(kind + 1)) for row in STREWN_MAPS[heaviness]]
+            goal = [0] * 6
+            goal[kind] = sum(row.count(str(kind + 1)) for row in targets)
+            levels.append({"type": 1, "map": targets, "goal": goal, "order": order})
     return levels
