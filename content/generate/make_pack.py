@@ -96,7 +96,7 @@ def candidate_levels(boards):
         blocks = pictures.block_count(boards[no])
         levels = level_design.place_levels(index, blocks * tuning.POOL, index == len(PLACES) - 1,
                                            tuning.POOL_REACH)
-        out.append((no, levels + level_design.strewn_levels(index, blocks, tuning.POOL)))
+        out.append((no, levels + level_design.strewn_levels(index, blocks, tuning.STREWN_SPREAD)))
     return out
 
 

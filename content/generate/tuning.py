@@ -22,6 +22,10 @@ NEARLY_ALWAYS = 0.95
 CLASS_ORDERS = (1, 2, 6)
 # Candidates designed per puzzle a place needs; the best-fitting ones are kept.
 POOL = 3
+# For each order whose sets the rules ease (every sixth plus one), strewn boards
+# of this many weights, each with a score goal and with targets, stand ready
+# besides: long goals stay easy there, a strewn board does not.
+STREWN_SPREAD = 3
 # The candidates' goals run this far past the usual hardest: the easiest orders
 # (every sixth plus one) need harder puzzles to keep the curve falling.
 POOL_REACH = 2.2
@@ -205,24 +209,34 @@ def write_report(path, plot_folder, places, names, figures, summary):
         "--games %d` (docs/simulator.md): the greedy bot plays every stage puzzle %d "
         "times under the game's rules, piece generator and goals, without the "
         "continue. The pack generator designs %d candidate puzzles for every block "
-        "of a place's picture, with goals rising through the place, and tunes each "
-        "candidate as if it stood at order 1, 2 and 6 (the rules make the sets of "
-        "every sixth level harder and those of the level after it easier). It then "
-        "keeps as many as the picture has blocks and orders them so that, at the "
-        "order where each lands, the clear rates follow a curve from %.1f%% down to "
-        "the place's last aim (%s) and no level is easier than the one before it, "
-        "as far as the candidates allow; ties in clear rate go to the shorter game "
-        "first (%.4f per mean drop). Every place opens with a plain score goal; "
-        "candidates whose games last more than %d drops on average are left out. "
-        "The figures below are a last run at the shipped order, with the shipped "
-        "puzzle numbers' own seeds."
-        % (GAMES, GAMES, POOL, FIRST_AIM * 100,
-           ", ".join("%d%%" % round(a * 100) for a in LAST_AIM), DROP_WEIGHT, MAX_MEAN_DROPS),
+        "of a place's picture, with goals rising through the place, and %d more for "
+        "each order after every sixth (7, 13, 19, 25): boards strewn with single "
+        "cells, %d weights heavier through the place, each with a score goal and "
+        "with the strewn cells as targets to clear; these stand only at those "
+        "orders. It tunes each candidate with %d games as if it stood at order 1, 2 "
+        "and 6 (the rules make the sets of every sixth level harder and those of the "
+        "level after it easier). It then keeps as many as the picture has blocks and "
+        "orders them so that, at the order where each lands, the clear rates follow "
+        "a curve from %.1f%% down to the place's last aim (%s) and each level's "
+        "clear rate lies at least %d point below the one before it, as far as the "
+        "candidates allow; ties in clear rate go to the shorter game first (%.4f "
+        "per mean drop). Every place opens with a plain score goal; candidates whose "
+        "games last more than %d drops on average are left out. The figures below "
+        "are a last run at the shipped order, with the shipped puzzle numbers' own "
+        "seeds."
+        % (GAMES, GAMES, POOL, 2 * STREWN_SPREAD, STREWN_SPREAD, CANDIDATE_GAMES,
+           FIRST_AIM * 100, ", ".join("%d%%" % round(a * 100) for a in LAST_AIM),
+           round(RISE_MARGIN * 100), DROP_WEIGHT, MAX_MEAN_DROPS),
         "",
-        "Where a curve does not rise it is at orders 7, 13, 19 and 25: the rules "
-        "make the sets of the level after every sixth easier (its set difficulty "
-        "climbs to 50 instead of 80 or 90), and the bot clears even the hardest "
-        "candidates of a few minutes' play more often there than the level before.",
+        "Why strewn boards after every sixth: there the set difficulty climbs to 50 "
+        "instead of 80 or 90, and longer goals hardly help (`--at-order 7`, 1,000 "
+        "games: 1,200 points on an open board are cleared 91% of the time in about "
+        "130 drops, 1,500 points 88% in about 155), more often than the curve aims "
+        "for at orders 19 and 25 of every place. On a strewn board (on the heavier "
+        "ones the cells stand on diagonals four apart, so no bar of four fits a row "
+        "or a column until lines clear) the board more than the sets makes the bot "
+        "lose, and early: 200 points there are cleared 98% to 59% of the time at "
+        "order 7, by the board's weight, in about 20 drops.",
         "",
         "The curve rises when no level's clear rate is more than %d points above "
         "the one before it (two figures of 1,000 games near 80%% differ by up to "
