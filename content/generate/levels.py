@@ -51,6 +51,25 @@ EXTRA_LEVELS = [
 COMBO_LEVEL = ([".aaaaaaa", "b.bbbbbb", "cc.ccccc", "ddd.dddd",
                 "........", "........", "........", "........"], [0, 1, 0, 0, 30])
 
+# Boards strewn with single cells, from light to heavy. On the heavier ones the
+# cells stand on diagonals four apart, so no bar of four fits a row or a column
+# until lines clear: the board makes them hard more than the sets do, and they
+# stay hard at the orders where the rules ease the sets (after every sixth).
+STREWN_MAPS = [
+    ["a...a...", "..a...a.", "a...a...", "..a...a.",
+     "a...a...", "..a...a.", "a...a...", "..a...a."],
+    ["a..a..a.", "........", ".a..a..a", "........",
+     "..a..a..", "........", "a..a..a.", "........"],
+    ["a...a...", ".a...a..", "..a...a.", "...a...a",
+     "a...a...", ".a...a..", "..a...a.", "...a...a"],
+    ["a.a.a...", ".a...a..", "a.a...a.", "...a...a",
+     "a.a.a...", ".a...a..", "a.a...a.", "...a...a"],
+    ["a.a.a.a.", ".a...a..", "..a...a.", "...a...a",
+     "a.a.a.a.", ".a...a..", "a.a.a.a.", "...a...a"],
+    ["a.a.a.a.", ".a...a..", "a.a.a.a.", "...a...a",
+     "a.a.a.a.", ".a...a..", "a.a.a.a.", "...a...a"],
+]
+
 # The order of puzzle kinds within a place: S score, T targets, E extra.
 PATTERN = "SSTSTE"
 
@@ -98,4 +117,32 @@ def place_levels(place_index, count, last_place, reach=1.0):
         if last_place and i == count - 1:
             rows, goal, ptype = COMBO_LEVEL[0], list(COMBO_LEVEL[1]), 2
         levels.append({"type": ptype, "map": shift_colours(rows, i), "goal": goal})
+    return levels
+
+
+def eased_order(order):
+    """The rules ease the sets of the level after every sixth (not of the first)."""
+    return order > 1 and order % 6 == 1
+
+
+def strewn_levels(place_index, count, spread):
+    """Puzzles for each eased order of a place of `count` levels, as (type, map
+    rows, goal, order): strewn boards, heavier through the place and in later
+    places, `spread` of them around the weight its order calls for, each with a
+    score goal and with targets (the strewn cells carry the target icons, all
+    to be cleared)."""
+    levels = []
+    for order in (o for o in range(1, count + 1) if eased_order(o)):
+        share = (order - 1) / max(count - 1, 1)
+        weight = 0.3 + share * (4 + 0.6 * place_index)
+        for j in range(spread):
+            heaviness = min(max(int(round(weight)) - spread // 2 + j, 0), len(STREWN_MAPS) - 1)
+            rows = shift_colours(STREWN_MAPS[heaviness], order + j)
+            levels.append({"type": 0, "map": rows, "order": order,
+                           "goal": [int(round((150 + 100 * share) / 10) * 10)]})
+            kind = (order // 6 + j) % 6
+            targets = [row.replace("a", str(kind + 1)) for row in STREWN_MAPS[heaviness]]
+            goal = [0] * 6
+            goal[kind] = sum(row.count(str(kind + 1)) for row in targets)
+            levels.append({"type": 1, "map": targets, "goal": goal, "order": order})
     return levels

@@ -89,12 +89,14 @@ def place_pictures():
 
 
 def candidate_levels(boards):
-    """[(placeNo, [level…])]: tuning.POOL candidates for every block of each picture."""
+    """[(placeNo, [level…])]: tuning.POOL candidates for every block of each picture,
+    and as many strewn-board ones for each order whose sets the rules ease."""
     out = []
     for index, (no, _, _, _) in enumerate(PLACES):
-        count = pictures.block_count(boards[no]) * tuning.POOL
-        out.append((no, level_design.place_levels(index, count, index == len(PLACES) - 1,
-                                                  tuning.POOL_REACH)))
+        blocks = pictures.block_count(boards[no])
+        levels = level_design.place_levels(index, blocks * tuning.POOL, index == len(PLACES) - 1,
+                                           tuning.POOL_REACH)
+        out.append((no, levels + level_design.strewn_levels(index, blocks, tuning.STREWN_SPREAD)))
     return out
 
 

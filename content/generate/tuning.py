@@ -7,6 +7,7 @@ import shutil
 import subprocess
 import tempfile
 
+import levels as level_design
 from pictures import Image, png_bytes
 
 GAMES = 1000
@@ -21,6 +22,10 @@ NEARLY_ALWAYS = 0.95
 CLASS_ORDERS = (1, 2, 6)
 # Candidates designed per puzzle a place needs; the best-fitting ones are kept.
 POOL = 3
+# For each order whose sets the rules ease (every sixth plus one), strewn boards
+# of this many weights, each with a score goal and with targets, stand ready
+# besides: long goals stay easy there, a strewn board does not.
+STREWN_SPREAD = 3
 # The candidates' goals run this far past the usual hardest: the easiest orders
 # (every sixth plus one) need harder puzzles to keep the curve falling.
 POOL_REACH = 2.2
@@ -33,8 +38,14 @@ DROP_WEIGHT = 0.0005
 # Candidates whose games last longer than this many drops on average (at any
 # order) are left out: a stage puzzle is a few minutes' play.
 MAX_MEAN_DROPS = 150
-# How much a level easier than the one before it costs against missing the aim.
+# How much a level easier than the one before it costs against missing the aim;
+# a level should fall by this much below the one before it, where the
+# candidates allow, so that a last run with other seeds keeps the curve rising.
 RISE_COST = 30.0
+RISE_MARGIN = 0.01
+# Games per candidate and order while choosing: more than the report's, so that
+# the choice rests on figures closer to the truth.
+CANDIDATE_GAMES = 4000
 
 
 def run_tuner(sim, pack, games=GAMES, at_order=None):
@@ -67,33 +78,46 @@ def aim(position, count, place_index):
     return FIRST_AIM - (FIRST_AIM - LAST_AIM[place_index]) * share ** 1.2
 
 
-def curve_cost(sequence, ease_by_class, aims):
-    values = [ease_by_class[k][order_class(i + 1)] for i, k in enumerate(sequence)]
-    rises = sum(max(0.0, b - a) for a, b in zip(values, values[1:]))
-    return RISE_COST * rises + sum(abs(v - t) for v, t in zip(values, aims))
+def curve_cost(sequence, figures, aims):
+    """Clear rates rising from one level to the next (or falling by less than
+    RISE_MARGIN) weigh RISE_COST each; then the distance of each level's ease
+    from its aim."""
+    landed = [figures[k][order_class(i + 1)] for i, k in enumerate(sequence)]
+    rates = [entry["clearRate"] for entry in landed]
+    rises = sum(max(0.0, b - a + RISE_MARGIN) for a, b in zip(rates, rates[1:]))
+    return RISE_COST * rises + sum(abs(ease(entry) - t) for entry, t in zip(landed, aims))
 
 
-def choose(ease_by_class, kinds, count, place_index, finale, left_out=()):
+def choose(figures, kinds, count, place_index, finale, left_out=(), strewn=()):
     """`count` of the candidates (indexes) in play order: near the aimed curve at
     the orders where they land and never easier than the one before, as far as
-    the candidates allow. The first is a plain score goal; with `finale` the
-    last candidate stays last."""
+    the candidates allow. The first is a plain score goal; the `strewn` ones
+    (designed for the eased orders) stand only at those; with `finale` the last
+    of the others stays last."""
     aims = [aim(p, count, place_index) for p in range(1, count + 1)]
-    pool = [k for k in range(len(ease_by_class)) if k not in left_out]
+
+    def fits(k, position):
+        return k not in strewn or level_design.eased_order(position + 1)
+
+    pool = [k for k in range(len(figures)) if k not in left_out]
     if len(pool) < count:
-        pool = list(range(len(ease_by_class)))
-    last = pool.pop() if finale else None
+        pool = list(range(len(figures)))
+    last = max(k for k in pool if k not in strewn) if finale else None
+    if finale:
+        pool.remove(last)
     sequence = []
     for p in range(1, count + 1 - (1 if finale else 0)):
-        allowed = [k for k in pool if kinds[k] == 0] if p == 1 else pool
-        best = min(allowed or pool, key=lambda k: abs(ease_by_class[k][order_class(p)] - aims[p - 1]))
+        allowed = [k for k in pool if fits(k, p - 1) and (p > 1 or kinds[k] == 0)]
+        if not allowed:
+            allowed = [k for k in pool if fits(k, p - 1)]
+        best = min(allowed, key=lambda k: abs(ease(figures[k][order_class(p)]) - aims[p - 1]))
         sequence.append(best)
         pool.remove(best)
     if finale:
         sequence.append(last)
     fixed = {0} | ({count - 1} if finale else set())
     movable = [i for i in range(count) if i not in fixed]
-    cost = curve_cost(sequence, ease_by_class, aims)
+    cost = curve_cost(sequence, figures, aims)
     improved = True
     while improved:
         improved = False
@@ -107,7 +131,9 @@ def choose(ease_by_class, kinds, count, place_index, finale, left_out=()):
                 trial[i], trial[other] = trial[other], trial[i]
             else:
                 trial[i] = other
-            trial_cost = curve_cost(trial, ease_by_class, aims)
+            if not all(fits(k, position) for position, k in enumerate(trial)):
+                continue
+            trial_cost = curve_cost(trial, figures, aims)
             if trial_cost < cost - 1e-12:
                 if kind == "take":
                     pool.remove(other)
@@ -143,16 +169,16 @@ def choose_levels(candidates, counts, finale_place, sim, pack):
     with tempfile.TemporaryDirectory() as scratch:
         folder = os.path.join(scratch, "pack")
         candidate_pack(folder, pack, candidates)
-        tables = [run_tuner(sim, folder, at_order=order)[0] for order in CLASS_ORDERS]
+        tables = [run_tuner(sim, folder, CANDIDATE_GAMES, order)[0] for order in CLASS_ORDERS]
     chosen = []
     for index, (place_no, levels) in enumerate(candidates):
-        ease_by_class = [[ease(table[(place_no, k + 1)]) for table in tables]
-                         for k in range(len(levels))]
+        figures = [[table[(place_no, k + 1)] for table in tables] for k in range(len(levels))]
         kinds = [level["type"] for level in levels]
         too_long = {k for k in range(len(levels))
                     if max(table[(place_no, k + 1)]["meanDrops"] for table in tables) > MAX_MEAN_DROPS}
-        sequence = choose(ease_by_class, kinds, counts[place_no], index, place_no == finale_place,
-                          too_long)
+        strewn = {k for k, level in enumerate(levels) if "order" in level}
+        sequence = choose(figures, kinds, counts[place_no], index, place_no == finale_place,
+                          too_long, strewn)
         chosen.append((place_no, [levels[k] for k in sequence]))
     return chosen
 
@@ -183,24 +209,34 @@ def write_report(path, plot_folder, places, names, figures, summary):
         "--games %d` (docs/simulator.md): the greedy bot plays every stage puzzle %d "
         "times under the game's rules, piece generator and goals, without the "
         "continue. The pack generator designs %d candidate puzzles for every block "
-        "of a place's picture, with goals rising through the place, and tunes each "
-        "candidate as if it stood at order 1, 2 and 6 (the rules make the sets of "
-        "every sixth level harder and those of the level after it easier). It then "
-        "keeps as many as the picture has blocks and orders them so that, at the "
-        "order where each lands, the clear rates follow a curve from %.1f%% down to "
-        "the place's last aim (%s) and no level is easier than the one before it, "
-        "as far as the candidates allow; ties in clear rate go to the shorter game "
-        "first (%.4f per mean drop). Every place opens with a plain score goal; "
-        "candidates whose games last more than %d drops on average are left out. "
-        "The figures below are a last run at the shipped order, with the shipped "
-        "puzzle numbers' own seeds."
-        % (GAMES, GAMES, POOL, FIRST_AIM * 100,
-           ", ".join("%d%%" % round(a * 100) for a in LAST_AIM), DROP_WEIGHT, MAX_MEAN_DROPS),
+        "of a place's picture, with goals rising through the place, and %d more for "
+        "each order after every sixth (7, 13, 19, 25): boards strewn with single "
+        "cells, %d weights heavier through the place, each with a score goal and "
+        "with the strewn cells as targets to clear; these stand only at those "
+        "orders. It tunes each candidate with %d games as if it stood at order 1, 2 "
+        "and 6 (the rules make the sets of every sixth level harder and those of the "
+        "level after it easier). It then keeps as many as the picture has blocks and "
+        "orders them so that, at the order where each lands, the clear rates follow "
+        "a curve from %.1f%% down to the place's last aim (%s) and each level's "
+        "clear rate lies at least %d point below the one before it, as far as the "
+        "candidates allow; ties in clear rate go to the shorter game first (%.4f "
+        "per mean drop). Every place opens with a plain score goal; candidates whose "
+        "games last more than %d drops on average are left out. The figures below "
+        "are a last run at the shipped order, with the shipped puzzle numbers' own "
+        "seeds."
+        % (GAMES, GAMES, POOL, 2 * STREWN_SPREAD, STREWN_SPREAD, CANDIDATE_GAMES,
+           FIRST_AIM * 100, ", ".join("%d%%" % round(a * 100) for a in LAST_AIM),
+           round(RISE_MARGIN * 100), DROP_WEIGHT, MAX_MEAN_DROPS),
         "",
-        "Where a curve does not rise it is at orders 7, 13, 19 and 25: the rules "
-        "make the sets of the level after every sixth easier (its set difficulty "
-        "climbs to 50 instead of 80 or 90), and the bot clears even the hardest "
-        "candidates of a few minutes' play more often there than the level before.",
+        "Why strewn boards after every sixth: there the set difficulty climbs to 50 "
+        "instead of 80 or 90, and longer goals hardly help (`--at-order 7`, 1,000 "
+        "games: 1,200 points on an open board are cleared 91% of the time in about "
+        "130 drops, 1,500 points 88% in about 155), more often than the curve aims "
+        "for at orders 19 and 25 of every place. On a strewn board (on the heavier "
+        "ones the cells stand on diagonals four apart, so no bar of four fits a row "
+        "or a column until lines clear) the board more than the sets makes the bot "
+        "lose, and early: 200 points there are cleared 98% to 59% of the time at "
+        "order 7, by the board's weight, in about 20 drops.",
         "",
         "The curve rises when no level's clear rate is more than %d points above "
         "the one before it (two figures of 1,000 games near 80%% differ by up to "
