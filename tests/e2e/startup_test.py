@@ -24,6 +24,14 @@ def free_port():
         return s.getsockname()[1]
 
 
+def hold_port():
+    """A bound socket that does not listen: connections to its port are refused,
+    and no other process can take the port while it is held."""
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    return s
+
+
 class Server:
     def __init__(self, folder, port):
         self.folder, self.port, self.process = folder, port, None
@@ -95,6 +103,11 @@ class StartupTest(unittest.TestCase):
         self.assertEqual(second[-1]["user"]["hearts"], first[-1]["user"]["hearts"])
 
     def test_without_the_server_the_chain_waits_at_retry_until_it_is_back(self):
+        # Tests run in parallel: a port left free for seconds may be taken by
+        # another test's server, which would answer in place of the missing one.
+        hold = hold_port()
+        self.addCleanup(hold.close)
+        self.server.port = hold.getsockname()[1]
         go = os.path.join(self.tmp.name, "server-is-up")
         process, state = self.client(
             "1 wait Popup_error/Box/Btn_retry\n2 wait-file %s\n3 tap Btn_retry\n"
@@ -108,6 +121,7 @@ class StartupTest(unittest.TestCase):
         else:
             process.kill()
             self.fail("no error popup without the server")
+        hold.close()
         self.server.start()
         open(go, "w").close()
         out, _ = process.communicate(timeout=300)
