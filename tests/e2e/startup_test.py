@@ -49,6 +49,7 @@ class Server:
         if self.process:
             self.process.terminate()
             self.process.wait(timeout=20)
+            self.process.stdout.close()
             self.process = None
 
     def url(self):
