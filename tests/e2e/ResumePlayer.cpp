@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <thread>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -155,7 +155,7 @@ TEST_F(Player, PlaysAFewDropsAndWaitsToBeKilled) {
     ASSERT_TRUE(Kept());
     Print({{"seed", std::to_string(*qx::PuzzleSession::launch.seed)},
            {"level", game.currPuzzleInfo().puzzleNo}});
-    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+    for (;;) pause();  // until the test's SIGKILL
 }
 
 // Takes the start's offer to go on and plays the game to its end.

@@ -10,14 +10,14 @@ before the id check, are refused without reaching the server.
 
 import json
 import os
-import socket
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
-CLIENT, SERVER, ASSETS, CONTENT = sys.argv[1:5]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from startup_test import ASSETS, CLIENT, CONTENT, SERVER, free_port, read_state  # noqa: E402
+from state_follower import StateFollower  # noqa: E402
 
 TO_SETTINGS = ("1 wait-scene 01_LobbyScene\n5 tap Btn_normalMode\n6 wait-scene HomeScene\n"
                "40 tap Btn_setting\n41 wait Popup_setting\n")
@@ -25,19 +25,6 @@ TO_LINK = TO_SETTINGS + "60 tap Popup_setting/Box/Btn_cloud\n61 wait Popup_cloud
 # Saves the game to the server by hand, then opens the link popup.
 SAVE_AND_LINK = (TO_SETTINGS + "45 tap Popup_setting/Box/Btn_saveData\n"
                  "90 tap Popup_setting/Box/Btn_cloud\n91 wait Popup_cloud1\n")
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
-
-
-def read_state(path):
-    if not os.path.exists(path):
-        return []
-    with open(path, encoding="utf-8") as f:
-        return [json.loads(line) for line in f if line.strip()]
 
 
 def typed(frame, field, text):
@@ -80,16 +67,17 @@ class HomeCloudTest(unittest.TestCase):
         return read_state(state)
 
     def start_client(self, device, script):
-        """Starts qx-client without waiting; returns the process and its state file."""
+        """Starts qx-client without waiting; returns the process and its followed state."""
         data = os.path.join(self.tmp.name, device)
-        state = os.path.join(self.tmp.name, device + ".jsonl")
+        state = StateFollower()
         path = os.path.join(self.tmp.name, device + ".script")
         with open(path, "w", encoding="utf-8") as f:
             f.write(script)
         process = subprocess.Popen(
             [CLIENT, "--headless", "--assets", ASSETS, "--server", "http://127.0.0.1:%d/" % self.port,
-             "--data", data, "--state-out", state, "--script", path],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+             "--data", data, "--state-out", state.path, "--script", path],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, pass_fds=state.pass_fds)
+        state.started()
         return process, state
 
     def record(self, device):
@@ -165,11 +153,9 @@ class HomeCloudTest(unittest.TestCase):
                        "270 tap Popup_cloud1/Box/Btn_connect\n273 wait-gone Popup_connecting\n" % go)
         late, late_state = self.start_client("late", late_script)
         try:
-            deadline = time.time() + 120
-            while not any(l["event"] == "popup" and l["name"] == "Popup_cloud3" and l["open"]
-                          for l in read_state(late_state)):
-                self.assertLess(time.time(), deadline, "the late device never checked its id")
-                time.sleep(0.05)
+            self.assertTrue(late_state.wait_for(lambda lines: any(
+                l["event"] == "popup" and l["name"] == "Popup_cloud3" and l["open"] for l in lines)),
+                "the late device never checked its id")
             early = (TO_LINK + typed(100, "Popup_cloud1/Box/Input_id", "raceId0001") +
                      "120 tap Popup_cloud1/Box/Btn_check\n123 wait-gone Popup_connecting\n" +
                      typed(200, "Popup_cloud1/Box/Input_pw", "pass5678") +
@@ -182,7 +168,7 @@ class HomeCloudTest(unittest.TestCase):
             if late.poll() is None:
                 late.kill()
         self.assertEqual(late.returncode, 0, out[-3000:])
-        lines = read_state(late_state)
+        lines = late_state.lines()
         self.assertIn("Popup_cloud1", lines[-1]["popups"], "the link popup stays open")
         self.assertEqual(self.record("late")["cloud_id"], "")
         toasts = [l["text"] for l in lines if l["event"] == "toast"]

@@ -13,11 +13,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from startup_test import ASSETS, CLIENT, CONTENT, SERVER, Server, free_port, read_state  # noqa: E402
+from startup_test import ASSETS, CLIENT, CONTENT, SERVER, Server, free_port  # noqa: E402
+from state_follower import StateFollower  # noqa: E402
 
 DAILY = "Popup_dailyReward/Box/"
 MAIL = "Popup_mail/Box/"
@@ -71,11 +71,12 @@ class LobbyTest(unittest.TestCase):
         script_file = os.path.join(cls.tmp, name + ".txt")
         with open(script_file, "w", encoding="utf-8") as f:
             f.write(script)
-        state = os.path.join(cls.tmp, name + ".jsonl")
+        state = StateFollower()
         process = subprocess.Popen(
             [CLIENT, "--headless", "--assets", ASSETS, "--server", cls.server.url(), "--data",
-             data or cls.data, "--scene", "InitialScene", "--script", script_file, "--state-out", state],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+             data or cls.data, "--scene", "InitialScene", "--script", script_file, "--state-out", state.path],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, pass_fds=state.pass_fds)
+        state.started()
         return process, state
 
     @classmethod
@@ -84,7 +85,7 @@ class LobbyTest(unittest.TestCase):
         out, _ = process.communicate(timeout=300)
         if process.returncode != 0:
             raise AssertionError("qx-client failed:\n" + out)
-        return read_state(state)
+        return state.lines()
 
     @staticmethod
     def opened(lines, popup):
@@ -100,9 +101,8 @@ class LobbyTest(unittest.TestCase):
             "1 wait-scene 01_LobbyScene\n2 tap Btn_dailyReward\n3 wait %sBtn_receive\n"
             "4 wait-file %s\n5 tap %sBtn_receive\n6 wait Popup_error/Box/Btn_ok\n" % (DAILY, go, DAILY),
             "late", second_data)
-        deadline = time.time() + 120
-        while not self.opened(read_state(late_state), "Popup_dailyReward") and time.time() < deadline:
-            time.sleep(0.05)
+        if not late_state.wait_for(lambda lines: self.opened(lines, "Popup_dailyReward")):
+            self.fail("the late copy never opened the reward:\n" + late.communicate()[0])
 
         claim = self.run_client(
             "1 wait-scene 01_LobbyScene\n2 tap Btn_dailyReward\n3 wait %sBtn_receive\n"
@@ -115,7 +115,7 @@ class LobbyTest(unittest.TestCase):
         open(go, "w").close()
         out, _ = late.communicate(timeout=300)
         self.assertEqual(late.returncode, 0, out)
-        refused = read_state(late_state)
+        refused = late_state.lines()
         self.assertIn("Popup_error", refused[-1]["popups"])
         self.assertNotIn("Popup_receive", refused[-1]["popups"])
         self.assertEqual(refused[-1]["user"]["coins"], 0)  # nothing credited locally

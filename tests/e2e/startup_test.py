@@ -12,8 +12,10 @@ import socket
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from state_follower import StateFollower  # noqa: E402
 
 CLIENT, SERVER, ASSETS, CONTENT = sys.argv[1:5]
 
@@ -78,18 +80,19 @@ class StartupTest(unittest.TestCase):
         script_file = os.path.join(folder, name + ".txt")
         with open(script_file, "w", encoding="utf-8") as f:
             f.write(script)
-        state = os.path.join(folder, name + ".jsonl")
+        state = StateFollower()
         process = subprocess.Popen(
             [CLIENT, "--headless", "--assets", ASSETS, "--server", self.server.url(), "--data",
-             self.data, "--scene", "InitialScene", "--script", script_file, "--state-out", state],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+             self.data, "--scene", "InitialScene", "--script", script_file, "--state-out", state.path],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, pass_fds=state.pass_fds)
+        state.started()
         return process, state
 
     def run_client(self, script, name):
         process, state = self.client(script, name)
         out, _ = process.communicate(timeout=300)
         self.assertEqual(process.returncode, 0, out)
-        return read_state(state)
+        return state.lines()
 
     def test_a_new_device_plays_the_tutorial_then_lands_in_the_lobby(self):
         self.server.start()
@@ -113,21 +116,15 @@ class StartupTest(unittest.TestCase):
         process, state = self.client(
             "1 wait Popup_error/Box/Btn_retry\n2 wait-file %s\n3 tap Btn_retry\n"
             "4 wait-scene 03_PuzzleScene\n" % go, "offline")
-        deadline = time.time() + 120
-        while time.time() < deadline:
-            lines = read_state(state)
-            if any(l["event"] == "popup" and l["name"] == "Popup_error" and l["open"] for l in lines):
-                break
-            time.sleep(0.05)
-        else:
-            process.kill()
-            self.fail("no error popup without the server")
+        if not state.wait_for(lambda lines: any(
+                l["event"] == "popup" and l["name"] == "Popup_error" and l["open"] for l in lines)):
+            self.fail("no error popup without the server:\n" + process.communicate()[0])
         hold.close()
         self.server.start()
         open(go, "w").close()
         out, _ = process.communicate(timeout=300)
         self.assertEqual(process.returncode, 0, out)
-        lines = read_state(state)
+        lines = state.lines()
         self.assertEqual(lines[-1]["scene"], "03_PuzzleScene")
         self.assertNotIn("Popup_error", lines[-1]["popups"])
 
