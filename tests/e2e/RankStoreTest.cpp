@@ -231,10 +231,12 @@ TEST_F(RankStoreTest, PlayersRankInOrderWithTheirBestAndNicknamesReachTheOthers)
     for (size_t i = 1; i < board.size(); ++i) EXPECT_GE(board[i - 1].second, board[i].second);
     for (size_t i = 0; i < names.size(); ++i)
         EXPECT_NE(std::find(board.begin(), board.end(), std::pair{names[i], scores[i]}), board.end()) << names[i];
-    const int myRank = 1 + static_cast<int>(std::count_if(scores.begin(), scores.end() - 1,
-                                                          [&](int s) { return s > scores.back(); }));
+    // The own rank is the own row's place: equal scores reached in the same
+    // second are ordered by user id, which the test does not choose.
+    const auto myRow = std::find(board.begin(), board.end(), std::pair{names.back(), scores.back()});
+    ASSERT_NE(myRow, board.end());
     engine::GameObject* mine = Shown("MyProfile/RankCard");
-    EXPECT_EQ(qx::RankInfo::rankInfo->myProfile.num, myRank);
+    EXPECT_EQ(qx::RankInfo::rankInfo->myProfile.num, 1 + (myRow - board.begin())) << testing::PrintToString(scores);
     EXPECT_EQ(TextOf(mine, "RankReward/Text_itemName").rfind("보상 : ", 0), 0u) << TextOf(mine, "RankReward/Text_itemName");
 
     // A refused name keeps the one the server has, with its message.
