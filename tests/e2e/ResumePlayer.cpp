@@ -81,9 +81,11 @@ class Player : public ::testing::Test {
     }
 
     void WaitForTheGame() {
+        // A game not yet started (no board found) still reads as the default
+        // type: the tutorial's, before the new scene replaces it, would pass.
         StepUntil([] {
             const qx::GameScript* game = qx::GameScript::gs;
-            return game && game->typeNum() != qx::GameScript::TYPENUM_TUTORIAL &&
+            return game && game->mapScript && game->typeNum() != qx::GameScript::TYPENUM_TUTORIAL &&
                    !game->HasPendingWork();
         }, "the game");
         runtime.StepFrames(60);  // the set pops in
