@@ -108,6 +108,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                 return fail(verb == "wait-scene"  ? "expected a scene name"
                             : verb == "wait-file" ? "expected a file"
                                                   : "expected an object path");
+        } else if (verb == "mark") {
+            step.kind = Step::Kind::Mark;
+            step.argument = Trim(line.substr(line.find(verb) + verb.size()));
+            if (step.argument.empty()) return fail("expected a name");
         } else if (verb == "pause" || verb == "resume") {
             step.kind = verb == "pause" ? Step::Kind::Pause : Step::Kind::Resume;
         } else {
@@ -250,6 +254,9 @@ bool InputScript::Run(const Step& s) {
                 sceneLoader(s.argument);
             else
                 SceneManager::LoadScene(s.argument);
+            break;
+        case Step::Kind::Mark:
+            if (marked) marked(s.argument);
             break;
         case Step::Kind::Pause:
             input.QueuePause(true);

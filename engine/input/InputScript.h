@@ -23,6 +23,8 @@ class GameObject;
 //   <frame> wait-scene <name>        hold the script until that scene is loaded
 //   <frame> wait-file <path>         hold the script until that file exists (a
 //                                    signal from the process driving the test)
+//   <frame> mark <name>              tell the process driving the test that the
+//                                    script got here (through `marked`)
 // '#' starts a comment. Frames count from 1 (the first frame stepped) on the
 // script's own clock, which stands still while a wait holds: later frame
 // numbers count on from the frame the wait was met. A path in tap or wait
@@ -33,7 +35,7 @@ class GameObject;
 class InputScript {
   public:
     struct Step {
-        enum class Kind { Press, Move, Release, Tap, Key, Text, Compose, Paste, Pause, Resume, Wait, WaitGone, WaitScene, WaitFile, LoadScene } kind;
+        enum class Kind { Press, Move, Release, Tap, Key, Text, Compose, Paste, Pause, Resume, Wait, WaitGone, WaitScene, WaitFile, LoadScene, Mark } kind;
         long long frame = 0;
         bool canvasSpace = false;
         Vec2 point{};
@@ -44,6 +46,8 @@ class InputScript {
     // How a "load-scene" step changes scene; the game routes it through its
     // own scene changes. Empty: the scene manager's plain load.
     static inline std::function<void(const std::string&)> sceneLoader;
+    // Told the name of each "mark" step as it runs; empty: marks go nowhere.
+    static inline std::function<void(const std::string&)> marked;
 
     // Nullopt on the first malformed line, with `error` saying which and why.
     static std::optional<InputScript> Parse(std::string_view text, std::string* error);

@@ -1,6 +1,7 @@
 #include "main/StateOut.h"
 
 #include "core/Runtime.h"
+#include "input/InputScript.h"
 #include "data/user/UserInfo.h"
 #include "data/user/UserInfoHandler.h"
 #include "layout/SceneManager.h"
@@ -54,7 +55,12 @@ void StateOut::Watch() {
     EventHandler::Get().onSet_simpleTextPop.Subscribe([this](engine::GameObject*, const std::string& text) {
         Write({{"frame", Frame()}, {"event", "toast"}, {"text", text}});
     });
+    engine::InputScript::marked = [this](const std::string& name) {
+        Write({{"frame", Frame()}, {"event", "mark"}, {"name", name}});
+    };
 }
+
+StateOut::~StateOut() { engine::InputScript::marked = nullptr; }
 
 nlohmann::json StateOut::Summary() {
     return {{"frame", Frame()},

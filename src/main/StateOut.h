@@ -12,8 +12,14 @@ namespace qx {
 // and a last line with the scene, the open dialogs and the record's counters.
 class StateOut {
   public:
+    StateOut() = default;
+    StateOut(const StateOut&) = delete;
+    StateOut& operator=(const StateOut&) = delete;
+    ~StateOut();
+
     bool Open(const std::string& file);
-    // Subscribes to the scene loads, dialogs and saves of the current runtime.
+    // Subscribes to the scene loads, dialogs and saves of the current runtime,
+    // and to the script's marks.
     void Watch();
     void WriteEnd();
 

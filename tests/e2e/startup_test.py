@@ -113,12 +113,14 @@ class StartupTest(unittest.TestCase):
         self.addCleanup(hold.close)
         self.server.port = hold.getsockname()[1]
         go = os.path.join(self.tmp.name, "server-is-up")
+        # Each failed request shows the error popup with OK only; the chain
+        # stops at its retry once the content cannot be had. The server comes
+        # back only then: earlier, the chain would simply go on.
         process, state = self.client(
-            "1 wait Popup_error/Box/Btn_retry\n2 wait-file %s\n3 tap Btn_retry\n"
-            "4 wait-scene 03_PuzzleScene\n" % go, "offline")
-        if not state.wait_for(lambda lines: any(
-                l["event"] == "popup" and l["name"] == "Popup_error" and l["open"] for l in lines)):
-            self.fail("no error popup without the server:\n" + process.communicate()[0])
+            "1 wait Popup_error/Box/Btn_retry\n2 mark at-retry\n3 wait-file %s\n4 tap Btn_retry\n"
+            "5 wait-scene 03_PuzzleScene\n" % go, "offline")
+        if not state.wait_for(lambda lines: any(l["event"] == "mark" for l in lines)):
+            self.fail("no retry without the server:\n" + process.communicate()[0])
         hold.close()
         self.server.start()
         open(go, "w").close()

@@ -43,6 +43,8 @@ TEST(InputScriptTest, RejectsMalformedLinesByNumber) {
         {"3 load-scene 05_StoreScene\n", ""},
         {"3 load-scene ", "line 1: expected a scene name"},
         {"3 wait-scene  ", "line 1: expected a scene name"},
+        {"3 mark at-retry\n", ""},
+        {"3 mark ", "line 1: expected a name"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -75,6 +77,7 @@ class ScriptedSceneTest : public ::testing::Test {
         assets.Scene("Popups", kPopupScene);
         EXPECT_TRUE(SceneManager::LoadSceneNow("Popups"));
     }
+    ~ScriptedSceneTest() override { InputScript::marked = nullptr; }
     void Play(const std::string& text, long long frames) {
         std::string error;
         auto script = InputScript::Parse(text, &error);
@@ -126,18 +129,22 @@ TEST_F(ScriptedSceneTest, KeysTextAndPauseReachTheFrameTheyAreDueIn) {
 }
 
 TEST_F(ScriptedSceneTest, AWaitHoldsTheScriptClockUntilTheObjectShows) {
-    auto script = InputScript::Parse("1 wait Popup_setting\n3 tap Btn_exit\n", nullptr);
+    std::vector<std::string> marks;
+    InputScript::marked = [&](const std::string& name) { marks.push_back(name); };
+    auto script = InputScript::Parse("1 wait Popup_setting\n1 mark shown\n3 tap Btn_exit\n", nullptr);
     for (int f = 0; f < 10; ++f) {
         script->Feed();
         runtime.Step(1.0f / 60);
     }
     EXPECT_TRUE(script->waitingOn());
     EXPECT_FALSE(script->done());
+    EXPECT_TRUE(marks.empty());  // a mark after a wait waits with it
     Popup()->SetActive(true);  // met at the next feed; the tap comes two frames later
     for (int f = 0; f < 2; ++f) {
         script->Feed();
         runtime.Step(1.0f / 60);
     }
+    EXPECT_EQ(marks, std::vector<std::string>{"shown"});
     EXPECT_TRUE(Popup()->activeSelf());
     for (int f = 0; f < 2; ++f) {
         script->Feed();
