@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <csignal>
 #include <optional>
 #include <utility>
 
@@ -39,6 +40,11 @@ HttpResponse Failure(HttpResult result, std::string error, int status = 0) {
 }  // namespace
 
 NativeHttpClient::NativeHttpClient(int workers) {
+    // Debian's httplib sends without MSG_NOSIGNAL. It checks that the peer is
+    // still there before each write, but a server closing the connection just
+    // after that check would end the whole game with SIGPIPE, where that one
+    // request should simply fail.
+    std::signal(SIGPIPE, SIG_IGN);
     for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { WorkerLoop(); });
 }
 
