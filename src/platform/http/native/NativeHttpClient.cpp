@@ -25,7 +25,7 @@ std::optional<SplitUrl> Split(const std::string& url) {
     SplitUrl split;
     split.schemeHostPort = url.substr(0, pathStart);
     split.pathAndQuery = pathStart == std::string::npos ? "/" : url.substr(pathStart);
-    if (split.pathAndQuery.front() == '?') split.pathAndQuery.insert(0, "/");
+    if (split.pathAndQuery.front() == '?') split.pathAndQuery = "/" + split.pathAndQuery;
     return split;
 }
 
