@@ -102,6 +102,7 @@ class LobbyTest(unittest.TestCase):
             "4 wait-file %s\n5 tap %sBtn_receive\n6 wait Popup_error/Box/Btn_ok\n" % (DAILY, go, DAILY),
             "late", second_data)
         if not late_state.wait_for(lambda lines: self.opened(lines, "Popup_dailyReward")):
+            late.kill()
             self.fail("the late copy never opened the reward:\n" + late.communicate()[0])
 
         claim = self.run_client(

@@ -120,6 +120,7 @@ class StartupTest(unittest.TestCase):
             "1 wait Popup_error/Box/Btn_retry\n2 mark at-retry\n3 wait-file %s\n4 tap Btn_retry\n"
             "5 wait-scene 03_PuzzleScene\n" % go, "offline")
         if not state.wait_for(lambda lines: any(l["event"] == "mark" for l in lines)):
+            process.kill()
             self.fail("no retry without the server:\n" + process.communicate()[0])
         hold.close()
         self.server.start()

@@ -21,10 +21,11 @@ class StateFollower:
         os.close(self._write)
         self._reader.start()
 
-    def wait_for(self, seen):
-        """Blocks until seen(lines) holds or the client ends; answers whether it held."""
+    def wait_for(self, seen, limit=300):
+        """Blocks until seen(lines) holds or the client ends (or, should it hang,
+        until `limit` seconds have passed); answers whether it held."""
         with self._changed:
-            self._changed.wait_for(lambda: self._ended or seen(self._lines))
+            self._changed.wait_for(lambda: self._ended or seen(self._lines), timeout=limit)
             return seen(self._lines)
 
     def lines(self):
