@@ -73,11 +73,9 @@ class HomeCloudTest(unittest.TestCase):
         path = os.path.join(self.tmp.name, device + ".script")
         with open(path, "w", encoding="utf-8") as f:
             f.write(script)
-        process = subprocess.Popen(
+        process = state.start(
             [CLIENT, "--headless", "--assets", ASSETS, "--server", "http://127.0.0.1:%d/" % self.port,
-             "--data", data, "--state-out", state.path, "--script", path],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, pass_fds=state.pass_fds)
-        state.started()
+             "--data", data, "--state-out", state.path, "--script", path])
         return process, state
 
     def record(self, device):

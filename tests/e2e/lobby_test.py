@@ -72,11 +72,9 @@ class LobbyTest(unittest.TestCase):
         with open(script_file, "w", encoding="utf-8") as f:
             f.write(script)
         state = StateFollower()
-        process = subprocess.Popen(
+        process = state.start(
             [CLIENT, "--headless", "--assets", ASSETS, "--server", cls.server.url(), "--data",
-             data or cls.data, "--scene", "InitialScene", "--script", script_file, "--state-out", state.path],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, pass_fds=state.pass_fds)
-        state.started()
+             data or cls.data, "--scene", "InitialScene", "--script", script_file, "--state-out", state.path])
         return process, state
 
     @classmethod

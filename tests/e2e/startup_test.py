@@ -81,11 +81,9 @@ class StartupTest(unittest.TestCase):
         with open(script_file, "w", encoding="utf-8") as f:
             f.write(script)
         state = StateFollower()
-        process = subprocess.Popen(
+        process = state.start(
             [CLIENT, "--headless", "--assets", ASSETS, "--server", self.server.url(), "--data",
-             self.data, "--scene", "InitialScene", "--script", script_file, "--state-out", state.path],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, pass_fds=state.pass_fds)
-        state.started()
+             self.data, "--scene", "InitialScene", "--script", script_file, "--state-out", state.path])
         return process, state
 
     def run_client(self, script, name):

@@ -4,6 +4,7 @@ the client's exit ends any wait."""
 
 import json
 import os
+import subprocess
 import threading
 
 
@@ -11,15 +12,18 @@ class StateFollower:
     def __init__(self):
         self._read, self._write = os.pipe()
         self.path = "/dev/fd/%d" % self._write  # give as --state-out
-        self.pass_fds = (self._write,)           # give to subprocess.Popen
         self._lines, self._ended = [], False
         self._changed = threading.Condition()
         self._reader = threading.Thread(target=self._drain, daemon=True)
 
-    def started(self):
-        """Call once the client runs: from then on only it holds the write end."""
+    def start(self, command):
+        """Starts the client (its command gives `path` as --state-out), its output
+        merged on a text pipe; from then on only it holds the write end."""
+        process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                   text=True, pass_fds=(self._write,))
         os.close(self._write)
         self._reader.start()
+        return process
 
     def wait_for(self, seen, limit=300):
         """Blocks until seen(lines) holds or the client ends (or, should it hang,
